@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "render/vec4.h"
+
+// Control points in the plane z = 0 with per-point half-widths (the x of each
+// `widths` entry). Evaluated as a Catmull-Rom curve through the points.
+struct Path {
+    std::vector<Vec4> points;
+    std::vector<Vec4> widths;
+    std::vector<Vec4> extras;
+    int32_t kind = 0;
+    bool closed = false;
+    int32_t count = 0;
+    int32_t mark = 0;
+};
+
+// Appends one control point with its half-width (and a matching extras entry).
+void appendPoint(Path& path, const Vec4& point, float halfWidth);
+
+// Writes x, y, z of the point at parameter s into out (its tag is left alone,
+// except that an open path beyond either end copies that whole end point).
+// s = i is control point i. An empty path leaves out unchanged.
+void evaluatePath(const Path& path, float s, Vec4& out);
+
+// Replaces the points by pointCount points evenly spaced along the arc length,
+// measured with stepsPerSegment samples per segment. Paths of fewer than four
+// points are left as they are.
+void resamplePath(Path& path, int pointCount, int stepsPerSegment);
+
+// Draws the stretch [from, to] of the control polygon as one quad strip in the
+// current colour and texture state, offset sideways by `offset`. A halfWidth
+// below 0.00001 takes the path's own widths. `decoration` is accepted for the
+// callers' sake and draws nothing.
+void drawRibbon(const Path& path, double from, double to, double offset, double halfWidth,
+                double decoration);

@@ -1,0 +1,136 @@
+#include "platform/headless_gl.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <cstring>
+
+namespace {
+
+bool hasToken(const char* list, const char* name) {
+    if (list == nullptr) {
+        return false;
+    }
+    const size_t length = std::strlen(name);
+    for (const char* p = list; (p = std::strstr(p, name)) != nullptr; p += length) {
+        const bool startsWord = p == list || p[-1] == ' ';
+        const bool endsWord = p[length] == ' ' || p[length] == '\0';
+        if (startsWord && endsWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+EGLDisplay openSurfacelessDisplay() {
+    const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (!hasToken(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+        return EGL_NO_DISPLAY;
+    }
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (getPlatformDisplay == nullptr) {
+        return EGL_NO_DISPLAY;
+    }
+    return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
+EGLConfig chooseConfig(EGLDisplay display, int samples) {
+    const EGLint attributes[] = {EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_BIT,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_ALPHA_SIZE,
+                                 8,
+                                 EGL_DEPTH_SIZE,
+                                 24,
+                                 EGL_STENCIL_SIZE,
+                                 8,
+                                 EGL_SAMPLE_BUFFERS,
+                                 samples > 0 ? 1 : 0,
+                                 EGL_SAMPLES,
+                                 samples,
+                                 EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    if (!eglChooseConfig(display, attributes, &config, 1, &found) || found < 1) {
+        return nullptr;
+    }
+    return config;
+}
+
+}  // namespace
+
+bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const char** error) {
+    auto fail = [&](const char* reason) {
+        if (error != nullptr) {
+            *error = reason;
+        }
+        closeHeadlessGl(gl);
+        return false;
+    };
+    if (width <= 0 || height <= 0) {
+        return fail("bad surface size");
+    }
+    EGLDisplay display = openSurfacelessDisplay();
+    if (display == EGL_NO_DISPLAY) {
+        return fail("no EGL surfaceless platform (is Mesa's EGL installed?)");
+    }
+    gl.display = display;
+    if (!eglInitialize(display, nullptr, nullptr)) {
+        gl.display = nullptr;
+        return fail("EGL could not be initialised");
+    }
+    if (!eglBindAPI(EGL_OPENGL_API)) {
+        return fail("EGL has no desktop OpenGL");
+    }
+    EGLConfig config = samples > 0 ? chooseConfig(display, samples) : nullptr;
+    gl.samples = samples;
+    if (config == nullptr) {
+        config = chooseConfig(display, 0);
+        gl.samples = 0;
+    }
+    if (config == nullptr) {
+        return fail("no EGL configuration with RGBA8, depth 24 and a pbuffer");
+    }
+    const EGLint contextAttributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                        EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    if (context == EGL_NO_CONTEXT) {
+        return fail("no compatibility-profile OpenGL context");
+    }
+    gl.context = context;
+    const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttributes);
+    if (surface == EGL_NO_SURFACE) {
+        return fail("no pbuffer surface");
+    }
+    gl.surface = surface;
+    if (!eglMakeCurrent(display, surface, surface, context)) {
+        return fail("the context could not be made current");
+    }
+    gl.width = width;
+    gl.height = height;
+    return true;
+}
+
+void closeHeadlessGl(HeadlessGl& gl) {
+    if (gl.display != nullptr) {
+        EGLDisplay display = static_cast<EGLDisplay>(gl.display);
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (gl.surface != nullptr) {
+            eglDestroySurface(display, static_cast<EGLSurface>(gl.surface));
+        }
+        if (gl.context != nullptr) {
+            eglDestroyContext(display, static_cast<EGLContext>(gl.context));
+        }
+        eglTerminate(display);
+    }
+    gl = HeadlessGl{};
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// An off-screen OpenGL context with no display: EGL on Mesa's surfaceless
+// platform, compatibility profile, drawing into a pbuffer. Used by the tests
+// and by the capture tool.
+struct HeadlessGl {
+    void* display = nullptr;
+    void* context = nullptr;
+    void* surface = nullptr;
+    int width = 0;
+    int height = 0;
+    int samples = 0;  // what the pbuffer really has
+};
+
+// Opens a context with a width x height pbuffer of `samples` samples, falling
+// back to a single-sample one; makes it current. On failure returns false and
+// leaves a reason in `error` (a short static text).
+bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const char** error);
+
+void closeHeadlessGl(HeadlessGl& gl);

@@ -1,0 +1,7 @@
+#pragma once
+
+// A textured unit square in the current frame: scaled by (|sx|, sy, 0) after
+// being turned by angle degrees about z. sx <= 0 mirrors the texture left to
+// right while keeping the winding. Changes the current matrix; callers push
+// and pop around it. Sets no colour, texture or blend state.
+void drawQuad(double angle, double sx, double sy);

@@ -1,0 +1,4 @@
+#include "show/random.h"
+
+RandomGenerator showGenerator;
+RandomGenerator runtimeGenerator;
