@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+// One subcommand of quillastra-inspect: `quillastra-inspect NAME ARGS...`.
+// run receives the arguments after NAME and returns the process exit code.
+struct InspectCommand {
+    const char* name;
+    const char* usage;  // its arguments, for the help text
+    const char* summary;
+    int (*run)(int argc, char** argv);
+};
+
+std::vector<InspectCommand>& inspectCommands();
+
+// Each inspect_<name>.cpp registers its command with a static instance:
+//   static const InspectRegistration registration{{"jpeg", "IN OUT", "...", runJpeg}};
+struct InspectRegistration {
+    explicit InspectRegistration(const InspectCommand& command) {
+        inspectCommands().push_back(command);
+    }
+};
