@@ -32,8 +32,9 @@ int64_t truncated(double s) {
 
 void appendPoint(Path& path, const Vec4& point, float halfWidth) {
     path.points.push_back(point);
-    path.widths.push_back(makeVec(halfWidth, 0.0f, 0.0f));
-    path.extras.push_back(makeVec(0.0f, 0.0f, 0.0f));
+    const Vec4 width = makeVec(halfWidth, 0.0f, 0.0f);
+    path.widths.push_back(width);
+    path.extras.push_back(width);
     path.count = static_cast<int32_t>(path.points.size());
 }
 

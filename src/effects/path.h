@@ -17,7 +17,8 @@ struct Path {
     int32_t mark = 0;
 };
 
-// Appends one control point with its half-width (and a matching extras entry).
+// Appends one control point; its `widths` and `extras` entries are both
+// (1, halfWidth, 0, 0).
 void appendPoint(Path& path, const Vec4& point, float halfWidth);
 
 // Writes x, y, z of the point at parameter s into out (its tag is left alone,

@@ -1,0 +1,214 @@
+#include "assets/outline_shapes.h"
+
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+
+#include "render/vec4.h"
+
+namespace {
+
+class ByteReader {
+public:
+    ByteReader(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
+
+    size_t remaining() const { return size_ - at_; }
+
+    template <class T>
+    bool read(T& value) {
+        if (remaining() < sizeof(T)) {
+            return false;
+        }
+        // The file is little-endian, as this machine is.
+        std::memcpy(&value, bytes_ + at_, sizeof(T));
+        at_ += sizeof(T);
+        return true;
+    }
+
+private:
+    const uint8_t* bytes_;
+    size_t size_;
+    size_t at_ = 0;
+};
+
+constexpr size_t kMinShapeBytes = 4;     // polygon count
+constexpr size_t kMinPolygonBytes = 12;  // point count and depth
+constexpr size_t kPointBytes = 4;
+
+}  // namespace
+
+bool parseShapeFile(const uint8_t* bytes, size_t size, ShapeFile& file) {
+    file.shapes.clear();
+    ByteReader in(bytes, size);
+    int32_t ignored = 0;
+    int32_t shapeCount = 0;
+    if (!in.read(ignored) || !in.read(ignored) || !in.read(shapeCount)) {
+        return false;
+    }
+    if (shapeCount < 0 || static_cast<size_t>(shapeCount) > in.remaining() / kMinShapeBytes) {
+        return false;
+    }
+    file.shapes.resize(static_cast<size_t>(shapeCount));
+    for (OutlineShape& shape : file.shapes) {
+        int32_t polygonCount = 0;
+        if (!in.read(polygonCount) || polygonCount < 0 ||
+            static_cast<size_t>(polygonCount) > in.remaining() / kMinPolygonBytes) {
+            return false;
+        }
+        shape.polygons.resize(static_cast<size_t>(polygonCount));
+        for (ShapePolygon& polygon : shape.polygons) {
+            int32_t pointCount = 0;
+            if (!in.read(pointCount) || !in.read(polygon.depth) || pointCount < 0 ||
+                static_cast<size_t>(pointCount) > in.remaining() / kPointBytes) {
+                return false;
+            }
+            polygon.coordinates.resize(static_cast<size_t>(pointCount) * 2);
+            for (int16_t& c : polygon.coordinates) {
+                in.read(c);
+            }
+        }
+    }
+    return true;
+}
+
+bool readShapeFile(const std::string& fileName, ShapeFile& file) {
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(fileName.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    if (std::ferror(f.get())) {
+        return false;
+    }
+    return parseShapeFile(bytes.data(), bytes.size(), file);
+}
+
+float shapeDepthToZ(double depth, double scale) {
+    return static_cast<float>(depth * scale * 0.014);
+}
+
+namespace {
+
+using Vertex = std::array<double, 3>;
+
+// The GLU tessellator with the vertex storage it points into. Vertices the
+// tessellator makes at crossings are owned here and freed with it.
+class ShapeTessellator {
+public:
+    ShapeTessellator() : tess_(gluNewTess()) {
+        using Callback = void(GLAPIENTRY*)();
+        gluTessCallback(tess_, GLU_TESS_BEGIN, reinterpret_cast<Callback>(&glBegin));
+        gluTessCallback(tess_, GLU_TESS_END, reinterpret_cast<Callback>(&glEnd));
+        gluTessCallback(tess_, GLU_TESS_VERTEX, reinterpret_cast<Callback>(&emitVertex));
+        gluTessCallback(tess_, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&combine));
+        gluTessProperty(tess_, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_POSITIVE);
+    }
+    ~ShapeTessellator() { gluDeleteTess(tess_); }
+    ShapeTessellator(const ShapeTessellator&) = delete;
+    ShapeTessellator& operator=(const ShapeTessellator&) = delete;
+
+    // GLU keeps the vertex pointers until the polygon ends, so the buffer is
+    // sized for the whole polygon before the first vertex goes in.
+    void beginPolygon(size_t pointCount) {
+        vertices_.resize(std::max<size_t>(pointCount, 8192));
+        used_ = 0;
+        gluTessBeginPolygon(tess_, this);
+        gluTessBeginContour(tess_);
+    }
+
+    void addVertex(double x, double y, double z) {
+        Vertex& v = vertices_[used_++];
+        v = {x, y, z};
+        gluTessVertex(tess_, v.data(), v.data());
+    }
+
+    void endPolygon() {
+        used_ = 0;
+        gluTessEndContour(tess_);
+        gluTessEndPolygon(tess_);
+    }
+
+private:
+    static void GLAPIENTRY emitVertex(const GLdouble* v) {
+        glVertex3f(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
+    }
+
+    static void GLAPIENTRY combine(const GLdouble coords[3], void* /*neighbours*/[4],
+                                   const GLfloat /*weights*/[4], void** out, void* self) {
+        auto* tessellator = static_cast<ShapeTessellator*>(self);
+        Vertex& v = tessellator->combined_.emplace_back();
+        v = {coords[0], coords[1], coords[2]};
+        *out = v.data();
+    }
+
+    GLUtesselator* tess_;
+    std::vector<Vertex> vertices_;
+    size_t used_ = 0;
+    std::deque<Vertex> combined_;  // stable addresses
+};
+
+}  // namespace
+
+void buildShapeLists(const ShapeFile& file, GLuint listBase, double scale) {
+    ShapeTessellator tessellator;
+    for (size_t s = 0; s < file.shapes.size(); ++s) {
+        const GLuint list = listBase + static_cast<GLuint>(s);
+        if (list == 0) {
+            continue;
+        }
+        glNewList(list, GL_COMPILE);
+        for (const ShapePolygon& polygon : file.shapes[s].polygons) {
+            const double z = shapeDepthToZ(polygon.depth, scale);
+            tessellator.beginPolygon(static_cast<size_t>(polygon.pointCount()));
+            for (int i = 0; i < polygon.pointCount(); ++i) {
+                tessellator.addVertex(polygon.coordinates[2 * i] * kOutlineUnit,
+                                      polygon.coordinates[2 * i + 1] * kOutlineUnit, z);
+            }
+            tessellator.endPolygon();
+        }
+        glEndList();
+    }
+}
+
+void buildPieceLists(const ShapeFile& file, GLuint listBase, double scale) {
+    ShapeTessellator tessellator;
+    for (size_t s = 0; s < file.shapes.size(); ++s) {
+        const auto& polygons = file.shapes[s].polygons;
+        for (size_t p = 0; p < polygons.size(); ++p) {
+            const ShapePolygon& polygon = polygons[p];
+            const GLuint list = listBase + static_cast<GLuint>(s + p);
+            if (list == 0) {
+                continue;
+            }
+            glNewList(list, GL_COMPILE);
+            const int n = polygon.pointCount();
+            if (n > 5) {
+                const float z = shapeDepthToZ(polygon.depth, scale);
+                tessellator.beginPolygon(static_cast<size_t>(n));
+                Vec4 first;
+                for (int i = 0; i < n; ++i) {
+                    const Vec4 v = makeVec(
+                        static_cast<float>(polygon.coordinates[2 * i] * kOutlineUnit),
+                        static_cast<float>(polygon.coordinates[2 * i + 1] * kOutlineUnit), z);
+                    if (i == 0) {
+                        first = v;
+                    }
+                    const Vec4 relative = vecSub(v, first);
+                    tessellator.addVertex(relative.x, relative.y, relative.z);
+                }
+                tessellator.endPolygon();
+            }
+            glEndList();
+        }
+    }
+}
