@@ -165,13 +165,33 @@ TEST_F(ShapeLists, PieceListsOverlapAndStartAtTheOrigin) {
 }
 
 TEST_F(ShapeLists, PolygonsBeyondTheBufferKeepEveryPoint) {
+    // A 9000-point circle of radius 1. Read back as pixels: the driver's
+    // feedback mode cannot take a primitive this large.
     const ShapeFile file = ShapeBytes(1).shape(1).polygon(9000, 0.0, 30000).parse();
     buildShapeLists(file, 50, 1.0);
-    const Bounds b = boundsOf(drawList(50));
-    EXPECT_NEAR(b.minX, -1.0f, 1e-3f);
-    EXPECT_NEAR(b.maxX, 1.0f, 1e-3f);
-    EXPECT_NEAR(b.minY, -1.0f, 1e-3f);
-    EXPECT_NEAR(b.maxY, 1.0f, 1e-3f);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1.1, 1.1, -1.1, 1.1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+    glCallList(50);
+    std::vector<uint8_t> pixels(200 * 200 * 4);
+    glReadPixels(0, 0, 200, 200, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    auto litAt = [&](double angleDegrees, double radius) {
+        const double a = angleDegrees * M_PI / 180;
+        const int x = static_cast<int>((radius * std::cos(a) + 1.1) / 2.2 * 200);
+        const int y = static_cast<int>((radius * std::sin(a) + 1.1) / 2.2 * 200);
+        return pixels[(y * 200 + x) * 4] > 128;
+    };
+    // The last 808 points run from 327 to 360 degrees; dropping them would
+    // cut this arc off with a chord inside radius 0.96.
+    for (double angle : {0.0, 90.0, 180.0, 270.0, 335.0, 343.0, 350.0}) {
+        EXPECT_TRUE(litAt(angle, 0.975)) << angle;
+        EXPECT_FALSE(litAt(angle, 1.05)) << angle;
+    }
 }
 
 TEST_F(ShapeLists, SelfCrossingOutlinesAreFilled) {
