@@ -1,0 +1,17 @@
+#pragma once
+
+#include "render/camera.h"
+#include "render/render_context.h"
+
+using SceneCallback = void (*)(RenderContext& context);
+
+// The pass every frame is drawn in: camera projection and view, the light's
+// projective texture matrix, the shader-runtime parameters, then the scene
+// callback with back faces culled, depth test on, texturing and blending off.
+// The caller has made the window's context current. viewWidth and viewHeight
+// are the drawing size in pixels.
+void drawLitPass(RenderContext& context, int viewWidth, int viewHeight, SceneCallback callback,
+                 int program, const Camera& viewer, const Camera& light);
+
+// The aspect ratio the pass gives gluPerspective.
+double litPassAspect(const RenderContext& context, int viewWidth, int viewHeight);
