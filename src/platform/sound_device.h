@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+// Plays one mono 16-bit sample once through the system's sound output, and
+// reports the play position. The audio callback runs on its own thread; it
+// shares only the atomic cursor and volume with the main thread, and the
+// sample itself never changes while it plays.
+struct SoundDevice {
+    uint32_t deviceId = 0;
+    std::vector<int16_t> samples;
+    uint32_t rate = 0;
+    std::atomic<uint32_t> cursor{0};  // samples handed to the device so far
+    std::atomic<int> volume{255};     // 0..255
+    bool playing = false;
+};
+
+// Opens the sound output for 16-bit mono at `rate` Hz (the output converts as
+// it needs). False when there is no usable sound device.
+bool openSoundDevice(SoundDevice& device, uint32_t rate);
+
+// Starts playing `samples` (taken over) from the first sample, once.
+void playSample(SoundDevice& device, std::vector<int16_t> samples, uint32_t rate);
+
+uint32_t soundPosition(const SoundDevice& device);
+void setSoundVolume(SoundDevice& device, int volume);
+
+// The last `count` samples handed to the output, as played (volume applied),
+// oldest first; zeros before the start and after the end.
+void recentOutput(const SoundDevice& device, float* out, int count);
+
+void closeSoundDevice(SoundDevice& device);

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sound_device.h"
+
+namespace {
+
+// Plays through SDL's disk driver, which writes what it is given to a file.
+class SoundDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file_ = ::testing::TempDir() + "sound_device_test.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+        ASSERT_TRUE(openSoundDevice(device_, 8000));
+    }
+    void TearDown() override {
+        closeSoundDevice(device_);
+        std::remove(file_.c_str());
+    }
+    bool waitForPosition(uint32_t position) {
+        for (int i = 0; i < 300 && soundPosition(device_) < position; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return soundPosition(device_) >= position;
+    }
+    std::string file_;
+    SoundDevice device_;
+};
+
+std::vector<int16_t> ramp(int n) {
+    std::vector<int16_t> samples(n);
+    for (int i = 0; i < n; ++i) {
+        samples[i] = static_cast<int16_t>(i * 10 - 8000);
+    }
+    return samples;
+}
+
+TEST_F(SoundDeviceTest, PlaysTheSampleOnceThenSilence) {
+    const std::vector<int16_t> samples = ramp(1600);  // 0.2 s at 8000 Hz
+    playSample(device_, samples, 8000);
+    ASSERT_TRUE(waitForPosition(1600));
+    EXPECT_EQ(soundPosition(device_), 1600u);  // stops at the end, no loop
+    float recent[4];
+    recentOutput(device_, recent, 4);
+    EXPECT_FLOAT_EQ(recent[3], samples[1599] / 32768.0f);
+    EXPECT_FLOAT_EQ(recent[0], samples[1596] / 32768.0f);
+    closeSoundDevice(device_);
+
+    std::ifstream in(file_, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GE(bytes.size(), 1600 * sizeof(int16_t));
+    const auto* played = reinterpret_cast<const int16_t*>(bytes.data());
+    for (int i = 0; i < 1600; i += 97) {
+        EXPECT_EQ(played[i], samples[i]) << i;
+    }
+    for (size_t i = 1600; i < bytes.size() / 2; ++i) {
+        ASSERT_EQ(played[i], 0) << i;
+    }
+}
+
+TEST_F(SoundDeviceTest, VolumeScalesTheOutput) {
+    setSoundVolume(device_, 0);
+    playSample(device_, std::vector<int16_t>(800, 12000), 8000);
+    ASSERT_TRUE(waitForPosition(800));
+    float recent[8];
+    recentOutput(device_, recent, 8);
+    EXPECT_EQ(recent[7], 0.0f);
+    setSoundVolume(device_, 999);  // clamped to full
+    recentOutput(device_, recent, 8);
+    EXPECT_FLOAT_EQ(recent[7], 12000 / 32768.0f);
+}
+
+TEST(SoundDevice, RecentOutputBeforeTheStartIsSilence) {
+    SoundDevice idle;
+    float recent[16];
+    recentOutput(idle, recent, 16);
+    for (float v : recent) {
+        EXPECT_EQ(v, 0.0f);
+    }
+}
+
+}  // namespace
