@@ -29,6 +29,11 @@ struct RenderContext {
     CgBinding cg;
 
     FrameRecord* currentFrame = nullptr;
+
+    // The drawing size in pixels, which the scenes and the lit pass use as
+    // the screen size.
+    int viewWidth = 1280;
+    int viewHeight = 720;
 };
 
 // Binds the texture of a slot to GL_TEXTURE_2D.

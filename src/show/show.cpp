@@ -1,0 +1,125 @@
+#include "show/show.h"
+
+#include <GL/glu.h>
+
+#include <algorithm>
+
+#include "render/lit_pass.h"
+#include "render/screen_quad.h"
+#include "show/curves.h"
+#include "show/show_camera.h"
+#include "show/show_clock.h"
+
+Show* currentShow = nullptr;
+double currentShowTime = 0.0;
+
+void cgProfilesOff(RenderContext& context) {
+    cgDisableVertexProfile(context.cg);
+    cgDisableFragmentProfile(context.cg);
+}
+
+void resetDrawState() {
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glDisable(GL_FOG);
+}
+
+void applyShowProjection(const RenderContext& context) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(75.0 + context.fovOffset, 1.0, context.nearPlane, context.farPlane);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void bindShowTexture(const Show& show, const RenderContext& context, int slot) {
+    bindTextureSlot(context, slot + show.textureBase);
+}
+
+double showTreble(const Show& show) {
+    return clampUnit(show.spectrum[230] - 0.03);
+}
+
+double showBass(const Show& show) {
+    const double b = clampUnit(show.spectrum[2] - 0.2);
+    return b * b;
+}
+
+namespace {
+
+// A full-view quad multiplying the picture by `colour`.
+void drawTintOverlay(const Rgb& colour) {
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    resetDrawState();
+    gluLookAt(0, 0, 1, 0, 0, 0, 0, 1, 0);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    glColor3f(colour.r, colour.g, colour.b);
+    drawQuad(0, 10, 10);
+    glPopMatrix();
+}
+
+}  // namespace
+
+void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    context.currentFrame = &frame;
+    std::copy(frame.spectrum, frame.spectrum + 256, spectrum);
+    currentShow = this;
+
+    stepPhase += 1.5 * dt;
+    dt = warpFrameStep(showTime, dt);
+    showTime += dt;
+    currentShowTime = showTime;
+
+    context.nearPlane = 0.01;
+    context.farPlane = 250.0;
+    applyShowProjection(context);
+    glPushMatrix();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    context.camera = showCameraAt(showTime, showGenerator);
+    context.lightCamera = lightCameraFor(context.camera);
+    context.fovOffset += fovOffsetFor(context.viewWidth, context.viewHeight);
+
+    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, 0, context.camera,
+                context.lightCamera);
+
+    context.fovOffset = 0.0;
+    applyShowProjection(context);
+    cgProfilesOff(context);
+    glPopMatrix();
+
+    Rgb colour;
+    if (openingTint(showTime, colour)) {
+        drawTintOverlay(colour);
+    }
+    if (closingFade(showTime, fadeStart, fadeRate, colour)) {
+        drawTintOverlay(colour);
+    }
+
+    frame.showTime = showTime;
+    glPopAttrib();
+    glFlush();
+}
+
+void dispatchScene(RenderContext& context) {
+    if (currentShow == nullptr) {
+        return;
+    }
+    if (currentShowTime <= 141.0) {
+        drawFirstHalf(*currentShow, context);
+    } else {
+        drawSecondHalf(*currentShow, context);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "assets/show_paths.h"
+#include "clock/frame_record.h"
+#include "render/render_context.h"
+
+// The show: its own clock, the camera's path over the painted world, and
+// every path group the scenes draw along. One instance, created when the
+// window is ready and destroyed only on the closing path.
+class Show {
+public:
+    virtual ~Show() = default;
+
+    // Advances the show clock by the warped step (written back into dt),
+    // moves the camera, draws the scenes inside the lit pass and lays the
+    // opening tint and the closing fade over the picture.
+    virtual void renderFrame(double& dt, RenderContext& context, FrameRecord& frame);
+
+    double stepPhase = -0.3;  // advances 1.5 per second of unwarped time
+    double showTime = -3.0;   // the show clock
+    double showTimeCopy = 0.0;
+    int frameCounter = 0;
+    float spectrum[256] = {};
+    int textureBase = 0;  // added to every texture slot the scenes bind
+
+    // Where the two builds differ: the closing fade and the rising tower.
+    double fadeStart = 240.4;
+    double fadeRate = 0.22;
+    double towerStart = 218.0;
+
+    ShowPaths paths;
+};
+
+// Read by the scene dispatcher: the show being drawn and its clock.
+extern Show* currentShow;
+extern double currentShowTime;
+
+// Switches the shader runtime's profiles off so the fixed-function pipeline draws.
+void cgProfilesOff(RenderContext& context);
+// Blending, lighting, colour material, light 0, texturing and fog off; white.
+void resetDrawState();
+// The show's projection (square aspect) with an identity model-view.
+void applyShowProjection(const RenderContext& context);
+// Binds slot + the show's texture base.
+void bindShowTexture(const Show& show, const RenderContext& context, int slot);
+
+// The drawing callback of the lit pass: the first half up to 141.0 s of show
+// time, the second half after it.
+void dispatchScene(RenderContext& context);
+void drawFirstHalf(Show& show, RenderContext& context);
+void drawSecondHalf(Show& show, RenderContext& context);
+
+// Music inputs the scenes read.
+double showTreble(const Show& show);
+double showBass(const Show& show);
