@@ -159,6 +159,55 @@ private:
 
 }  // namespace
 
+namespace {
+
+struct TriangleSink {
+    std::vector<float>* triangles;
+    std::deque<Vertex> combined;
+};
+
+void GLAPIENTRY collectVertex(const GLdouble* v, void* sink) {
+    auto* s = static_cast<TriangleSink*>(sink);
+    s->triangles->insert(s->triangles->end(), {static_cast<float>(v[0]), static_cast<float>(v[1]),
+                                               static_cast<float>(v[2])});
+}
+
+void GLAPIENTRY collectCombine(const GLdouble coords[3], void* /*neighbours*/[4],
+                               const GLfloat /*weights*/[4], void** out, void* sink) {
+    Vertex& v = static_cast<TriangleSink*>(sink)->combined.emplace_back();
+    v = {coords[0], coords[1], coords[2]};
+    *out = v.data();
+}
+
+// Asking for edge flags makes the tessellator emit plain triangles only.
+void GLAPIENTRY ignoreEdgeFlag(GLboolean) {}
+void GLAPIENTRY ignoreBegin(GLenum) {}
+
+}  // namespace
+
+void tessellatePolygon(const ShapePolygon& polygon, double scale, std::vector<float>& triangles) {
+    GLUtesselator* tess = gluNewTess();
+    using Callback = void(GLAPIENTRY*)();
+    gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<Callback>(&ignoreBegin));
+    gluTessCallback(tess, GLU_TESS_EDGE_FLAG, reinterpret_cast<Callback>(&ignoreEdgeFlag));
+    gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&collectVertex));
+    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&collectCombine));
+    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_POSITIVE);
+    TriangleSink sink{&triangles, {}};
+    const double z = shapeDepthToZ(polygon.depth, scale);
+    std::vector<Vertex> vertices(static_cast<size_t>(polygon.pointCount()));
+    gluTessBeginPolygon(tess, &sink);
+    gluTessBeginContour(tess);
+    for (int i = 0; i < polygon.pointCount(); ++i) {
+        vertices[i] = {polygon.coordinates[2 * i] * kOutlineUnit,
+                       polygon.coordinates[2 * i + 1] * kOutlineUnit, z};
+        gluTessVertex(tess, vertices[i].data(), vertices[i].data());
+    }
+    gluTessEndContour(tess);
+    gluTessEndPolygon(tess);
+    gluDeleteTess(tess);
+}
+
 void buildShapeLists(const ShapeFile& file, GLuint listBase, double scale) {
     ShapeTessellator tessellator;
     for (size_t s = 0; s < file.shapes.size(); ++s) {

@@ -34,6 +34,11 @@ bool parseShapeFile(const uint8_t* bytes, size_t size, ShapeFile& file);
 inline constexpr double kOutlineUnit = 3.3333333333333335e-5;
 float shapeDepthToZ(double depth, double scale);
 
+// The triangles the tessellator fills a polygon with, as x, y, z triples, three
+// per triangle. The tessellator picks the polygon's normal itself, so a simple
+// outline fills whichever way round it runs.
+void tessellatePolygon(const ShapePolygon& polygon, double scale, std::vector<float>& triangles);
+
 // One display list per shape, at listBase + shape index, every polygon filled
 // on its own with the positive winding rule. List number 0 does not exist, so
 // a shape that would land there is skipped.
