@@ -17,7 +17,9 @@ namespace {
 class SoundDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file_ = ::testing::TempDir() + "sound_device_test.raw";
+        // One file per test: CTest runs tests side by side.
+        file_ = ::testing::TempDir() + "sound_device_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
         ASSERT_TRUE(openSoundDevice(device_, 8000));
