@@ -1,0 +1,136 @@
+#include "effects/crawler.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "effects/figure_geometry.h"
+#include "show/scene_helpers.h"
+
+namespace {
+
+// Width factor of body station s: a thick neck, a rippled middle, a wider rump
+// with a narrow last ring.
+double stationBulge(int s, double x) {
+    if (s < 3) {
+        return 2.0;
+    }
+    if (s <= 8) {
+        return 1.0 + 0.1 * std::sin(48.0 * x);
+    }
+    return s == 10 ? 1.0 : 1.5;
+}
+
+void drawHead(const Path& path, double position, bool showHead) {
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    blendDarken();
+    glPushMatrix();
+    const Vec4 p = pathPoint(path, position + 1.0);
+    glTranslated(p.x, p.y, 0.0);
+    if (showHead) {
+        glScaled(2.0, 2.0, 0.0);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0.0f, 0.0f);
+        glVertex2f(-1.0f, -1.0f);
+        glTexCoord2f(1.0f, 0.0f);
+        glVertex2f(1.0f, -1.0f);
+        glTexCoord2f(1.0f, 1.0f);
+        glVertex2f(1.0f, 1.0f);
+        glTexCoord2f(0.0f, 1.0f);
+        glVertex2f(-1.0f, 1.0f);
+        glEnd();
+    }
+    glPopMatrix();
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(0.0f, 0.0f, 0.0f);
+}
+
+void drawBody(const Path& path, double position, double stretch, double size) {
+    glBegin(GL_QUAD_STRIP);
+    for (int s = 0; s < 11.0 * size; ++s) {
+        const double x = 0.02 * s;
+        const Vec4 centre = pathPoint(path, position + 10.0 * stretch * x);
+        const Vec4 ahead = pathPoint(path, position + 10.0 * stretch * (x + 0.02));
+        const Vec4 side = sideOf(vecSub(ahead, centre));
+        const float half = static_cast<float>(0.2 * bodyTaper(x) * stationBulge(s, x));
+        planeVertex(vecAdd(centre, vecScale(side, half)));
+        planeVertex(vecSub(centre, vecScale(side, half)));
+    }
+    glEnd();
+}
+
+// The extra turns and leg shapes of the stations that carry legs.
+struct LegPair {
+    int station;
+    double turnLeft, turnRight;
+    float lengthLeft, lengthRight;  // the right leg grows along -E
+    double bendLeft, bendRight;
+};
+constexpr LegPair kLegPairs[] = {
+    {4, -0.5, 0.5, 1.0f, -1.0f, 1.0, -1.0},
+    {5, -0.2, 0.2, 0.7f, -0.7f, 0.1, -0.1},
+    {6, 0.2, -0.2, 0.7f, -0.7f, -0.9, 0.9},
+    {9, 0.8, -0.8, 1.0f, -1.0f, 0.0, 0.0},
+};
+
+void drawLegs(const Path& path, double position, double stretch, double size) {
+    if (!(10.0 * size > 2.0)) {
+        return;
+    }
+    for (int j = 2; j < 10.0 * size; ++j) {
+        const LegPair* pair = nullptr;
+        for (const LegPair& candidate : kLegPairs) {
+            if (candidate.station == j) {
+                pair = &candidate;
+            }
+        }
+        if (pair == nullptr) {
+            continue;
+        }
+        const double x = 0.02 * j;
+        const float taper = bodyTaper(x);
+        const Vec4 p1 = pathPoint(path, position + 10.0 * stretch * x);
+        const Vec4 p2 = pathPoint(path, position + 10.0 * stretch * 0.02 * (j + 1));
+        Vec4 w = sideOf(unitStep(p1, p2));
+        const Vec4 left = vecAdd(p1, vecScale(w, 0.1f * taper));
+        const Vec4 right = vecSub(p1, vecScale(w, 0.1f * taper));
+        Vec4 e = w;
+        w = turnedAboutZ(w, 0.3 * std::sin(1.2 * j - 3.3 * position));
+        e = turnedAboutZ(e, -0.3 * std::sin(1.2 * j + 2.0 - 3.3 * position));
+        w = turnedAboutZ(w, pair->turnLeft);
+        e = turnedAboutZ(e, pair->turnRight);
+        narrowLeafStrip(left, vecScale(w, pair->lengthLeft), pair->bendLeft);
+        narrowLeafStrip(right, vecScale(e, pair->lengthRight), pair->bendRight);
+    }
+}
+
+}  // namespace
+
+void drawCrawler(const Path& path, double position, double gate, double stretch, double size,
+                 bool showHead) {
+    if (gate < 0.0 || size < 0.000001) {
+        return;
+    }
+    drawHead(path, position, showHead);
+    drawBody(path, position, stretch, size);
+    drawLegs(path, position, stretch, size);
+}
+
+void narrowLeafStrip(const Vec4& base, const Vec4& direction, double bend) {
+    Vec4 heading = direction;
+    glBegin(GL_QUAD_STRIP);
+    for (int i = 0; i < 9; ++i) {
+        heading = turnedAboutZ(heading, -0.04 * bend);
+        if (i == 4) {
+            heading = turnedAboutZ(heading, -0.12 * bend);
+        }
+        const Vec4 spine = vecAdd(base, vecScale(heading, 0.14f * i));
+        const Vec4 side = vecScale(sideOf(heading), 0.05f);
+        planeVertex(vecAdd(spine, side));
+        planeVertex(vecSub(spine, side));
+    }
+    glEnd();
+}

@@ -1,0 +1,101 @@
+#include "effects/dial_wheel.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "effects/figure_geometry.h"
+#include "show/scene_helpers.h"
+
+namespace {
+
+void setColour(const Rgb& c, bool black) {
+    if (black) {
+        glColor3f(0.0f, 0.0f, 0.0f);
+    } else {
+        glColor3f(c.r, c.g, c.b);
+    }
+}
+
+// A vertex at `radius` and `angle` (measured from +y toward +x) whose texture
+// coordinate is texScale * vertex + (u0, v0).
+void rimVertex(double radius, double angle, double texScale, double u0, double v0) {
+    const double x = radius * std::sin(angle);
+    const double y = radius * std::cos(angle);
+    glTexCoord2d(texScale * x + u0, texScale * y + v0);
+    glVertex3d(x, y, 0.0);
+}
+
+void drawDisc(RandomGenerator& random, double turn, bool black) {
+    setColour(randomTint(random), black);
+    glBegin(GL_TRIANGLE_FAN);
+    glTexCoord2d(turn, turn);
+    glVertex3d(0.0, 0.0, 0.0);
+    for (int i = 0; i <= 100; ++i) {
+        rimVertex(10.0, i * kRoundStep, 0.2, turn, turn);
+    }
+    glEnd();
+}
+
+void drawSpokes(double turn, bool black) {
+    const float grey = black ? 0.0f : 1.0f;
+    glColor3f(grey, grey, grey);
+    for (int k = 0; k < 6; ++k) {
+        const double start = 4.0 * turn + 1.02 * k;
+        glBegin(GL_TRIANGLE_FAN);
+        glTexCoord2d(turn, turn);
+        glVertex3d(0.0, 0.0, 0.0);
+        for (int i = 0; i <= 6; ++i) {
+            rimVertex(10.0, start + i * kRoundStep, 0.1, turn, turn);
+        }
+        glEnd();
+    }
+}
+
+void drawRings(RandomGenerator& random, double turn, bool black) {
+    for (int r = 0; r < 5; ++r) {
+        const Rgb tint = randomTint(random);
+        setColour(tint, black || r == 0 || r == 3 || r == 4);
+        const double u3 = frand(random);
+        const double u0 = -0.3 * turn;
+        const double v0 = (0.5 * u3 - 0.3) * turn;
+        const double texScale = 0.1 * (frand(random) + 1.0);
+        const bool hub = r == 4;
+        const double inner = hub ? 1.0 : r + 8.0;
+        const double outer = hub ? 2.0 : r + 9.0;
+        glBegin(GL_QUAD_STRIP);
+        for (int j = 0; j <= 100; ++j) {
+            rimVertex(inner, j * kRoundStep, texScale, u0, v0);
+            rimVertex(outer, j * kRoundStep, texScale, u0, v0);
+        }
+        glEnd();
+    }
+}
+
+// Dashes 3.2 long every 4 units over 600 units, sliding with the turn.
+void drawBelt(double turn) {
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    glLineWidth(3.0f);
+    const double right = std::fmod(-4.0 * turn, 1.0);
+    const double left = std::fmod(4.0 * turn, 1.0);
+    glBegin(GL_LINES);
+    for (int i = 0; i < 150; ++i) {
+        glVertex3d(11.5, 4.0 * (i + right), 0.0);
+        glVertex3d(11.5, 4.0 * (i + right + 0.8), 0.0);
+        glVertex3d(-11.5, 4.0 * (i + left), 0.0);
+        glVertex3d(-11.5, 4.0 * (i + left + 0.8), 0.0);
+    }
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+void drawDialWheel(RandomGenerator& random, double turn, bool black) {
+    glRotated(90.0, 0.0, 0.0, 1.0);
+    drawDisc(random, turn, black);
+    drawSpokes(turn, black);
+    drawRings(random, turn, black);
+    drawBelt(turn);
+}

@@ -1,0 +1,84 @@
+#include "effects/scroll_ornament.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "effects/leaf_trail.h"
+#include "effects/stroke_ribbon.h"
+
+namespace {
+
+void walk(Path& path, Vec4& position, Vec4& heading, int steps, double turn) {
+    for (int i = 0; i < steps; ++i) {
+        rotateEuler(heading, 0.0, 0.0, turn);
+        position = vecAdd(position, heading);
+        appendPoint(path, position, 0.5f);
+    }
+}
+
+Path buildScrollPath() {
+    Path path;
+    Vec4 position = makeVec(0.0f, 0.0f, 0.0f);
+    Vec4 heading = makeVec(0.0f, 1.0f, 0.0f);
+    for (int round = 0; round < 8; ++round) {
+        walk(path, position, heading, 20, -M_PI / 16.0);
+        walk(path, position, heading, 10, M_PI / 10.0);
+    }
+    walk(path, position, heading, 5, -M_PI / 16.0);
+    return path;
+}
+
+// max((g - 70) - 50 u, 0) where the test and the value each take a fresh u.
+double shootStart(RandomGenerator& random, double g) {
+    if ((g - 70.0) - 50.0 * frand(random) > 0.0) {
+        return (g - 70.0) - 50.0 * frand(random);
+    }
+    return 0.0;
+}
+
+}  // namespace
+
+const Path& scrollOrnamentPath() {
+    static const Path path = buildScrollPath();
+    return path;
+}
+
+void scrollOrnament(RandomGenerator& random, double g) {
+    const Path& path = scrollOrnamentPath();
+    glTranslated(3.1, 20.4, 0.0);
+
+    glDisable(GL_TEXTURE_2D);
+    for (int i = 1; i <= 6; ++i) {
+        frand(random);
+        drawRibbon(path, 0.0, path.count, i, 0.5, -1.0);
+    }
+
+    glDisable(GL_TEXTURE_2D);
+    glPushMatrix();
+    glTranslated(-3.1, -20.4, 0.0);
+    glBegin(GL_QUADS);
+    glVertex2f(-11.5f, -11.6f);
+    glVertex2f(11.5f, -11.6f);
+    glVertex2f(11.5f, 11.6f);
+    glVertex2f(-11.5f, 11.6f);
+    glEnd();
+    glPopMatrix();
+
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    for (int j = 1; j <= 3; j += 2) {
+        frand(random);
+        const Vec4 offset =
+            makeVec(static_cast<float>(0.1 * g * j), static_cast<float>(0.4 * g), 0.0f);
+        strokeRibbon(path, 0.0, path.count, offset, 0.05, j, 0.5, -1.0);
+    }
+
+    for (int shoot = 0; shoot < 30; ++shoot) {
+        double s = shootStart(random, g);
+        s = (frand(random) + 6.0) * s * 0.5;
+        glPushMatrix();
+        sproutTrail(path, s, s / 7.0, 1.5, 1.0, 0.0);
+        glPopMatrix();
+    }
+}

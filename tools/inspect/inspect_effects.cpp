@@ -1,0 +1,245 @@
+// quillastra-inspect effects OUT.png: every effect figure in its own cell, at a
+// few phases side by side, drawn through the headless context on paper.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "assets/png_writer.h"
+#include "commands.h"
+#include "effects/blinking_eye.h"
+#include "effects/crawler.h"
+#include "effects/dial_wheel.h"
+#include "effects/leaf_trail.h"
+#include "effects/path.h"
+#include "effects/scroll_ornament.h"
+#include "effects/stroke_ribbon.h"
+#include "effects/tendril.h"
+#include "platform/headless_gl.h"
+#include "show/random.h"
+
+namespace {
+
+constexpr int kCell = 240;
+constexpr int kPhases = 4;
+
+// What one row of the gallery shows: its caption, the part of the plane each
+// cell looks at, and the drawing for phase column `column`.
+struct GalleryRow {
+    const char* caption;
+    double centreX, centreY, halfSize;
+    std::function<void(int column)> draw;
+};
+
+// Control points one unit apart along a gentle wave.
+Path wavePath(int count, double amplitude, double wavelength) {
+    Path path;
+    for (int i = 0; i < count; ++i) {
+        const double y = amplitude * std::sin(2.0 * M_PI * i / wavelength);
+        appendPoint(path, makeVec(static_cast<float>(i), static_cast<float>(y), 0.0f), 0.45f);
+    }
+    return path;
+}
+
+GLuint makeTexture(int size, const std::function<uint8_t(int x, int y, int channel)>& texel) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 3);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                pixels[(static_cast<size_t>(y) * size + x) * 3 + c] = texel(x, y, c);
+            }
+        }
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, size, size, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return texture;
+}
+
+// A soft round spot, bright in the middle: darkens softly where it is printed.
+GLuint makeBlobTexture() {
+    return makeTexture(64, [](int x, int y, int) {
+        const double r = std::hypot(x - 31.5, y - 31.5) / 32.0;
+        const double v = std::clamp(1.0 - r, 0.0, 1.0);
+        return static_cast<uint8_t>(255.0 * v * v * 0.8);
+    });
+}
+
+// Light diagonal weave with darker threads, for strokes and wheels.
+GLuint makePatternTexture() {
+    return makeTexture(64, [](int x, int y, int c) {
+        const double weave = 0.5 + 0.25 * std::sin(x * 0.39 + y * 0.2) + 0.25 * std::sin(y * 0.7);
+        const double thread = ((x + 2 * y) % 16 < 3) ? 0.45 : 1.0;
+        const double tint[3] = {1.0, 0.93, 0.8};
+        return static_cast<uint8_t>(std::clamp(255.0 * weave * thread * tint[c], 0.0, 255.0));
+    });
+}
+
+void resetState() {
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glLineWidth(1.0f);
+}
+
+// Made once the context exists; the rows read them when they draw.
+struct GalleryTextures {
+    GLuint blob = 0;
+    GLuint pattern = 0;
+};
+
+std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
+    static const Path crawlerPath = wavePath(30, 0.8, 14.0);
+    static const Path longWave = wavePath(60, 2.5, 20.0);
+    static const Path gentle = wavePath(30, 1.2, 18.0);
+    static RandomGenerator random;
+    std::vector<GalleryRow> rows;
+
+    rows.push_back({"crawler: position 3, 3.3, 3.6, 3.9 (stretch 1.1, size 1, head shown)", 4.9,
+                    0.8, 2.8, [&](int column) {
+                        glBindTexture(GL_TEXTURE_2D, textures.blob);
+                        drawCrawler(crawlerPath, 3.0 + 0.3 * column, 1.0, 1.1, 1.0, true);
+                    }});
+    rows.push_back({"crawler: size 0.3, 0.5, 0.8, 1 (stretch 1.7)", 5.9, 0.8, 3.2, [&](int column) {
+                        const double sizes[] = {0.3, 0.5, 0.8, 1.0};
+                        glBindTexture(GL_TEXTURE_2D, textures.blob);
+                        drawCrawler(crawlerPath, 4.0, 1.0, 1.7, sizes[column], true);
+                    }});
+    rows.push_back({"dial wheel: turn 0, 0.08, 0.16, 0.24 (textured; last cell black)", -3.0, 0.0,
+                    15.0, [&](int column) {
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                        showSeed(random, 52345389);
+                        drawDialWheel(random, 0.08 * column, column == 3);
+                    }});
+    rows.push_back({"tendril: start 10, 14, 18, 22", 28.0, 0.0, 20.0,
+                    [&](int column) { drawTendril(longWave, 4.0 * column + 10.0); }});
+    rows.push_back(
+        {"stroke ribbons: to 8, 14, 20, 26, barbs on the shadow from count - 8", 14.0, 1.0, 11.0,
+         [&](int column) {
+             const double to = 8.0 + 6.0 * column;
+             showSeed(random, 423444);
+             for (int lateral = -2; lateral <= 1; ++lateral) {
+                 glPushMatrix();
+                 glColor3f(0.0f, 0.0f, 0.0f);
+                 glDisable(GL_TEXTURE_2D);
+                 glTranslated(-0.2, 0.2, 0.0);
+                 const double barbs = lateral == -2 ? gentle.count - 8.0 + 4.0 * column : -1.0;
+                 strokeRibbon(gentle, 0.0, to, makeVec(0, 0, 0), 0.1, lateral, 0.45, barbs);
+                 glPopMatrix();
+                 glEnable(GL_TEXTURE_2D);
+                 glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                 const float g = static_cast<float>(0.5 * frand(random) + 0.4);
+                 glColor3f(g, g, 1.0f);
+                 strokeRibbon(gentle, 0.0, to, makeVec(0.1f * lateral * column, 0.2f * column, 0),
+                              0.3, lateral, 0.45, -1.0);
+             }
+         }});
+    rows.push_back({"dotted stroke: phase 0, 0.25, 0.5, 0.75 (side offset 0.5)", 6.0, 1.0, 4.5,
+                    [&](int column) {
+                        glColor3f(0.1f, 0.1f, 0.1f);
+                        strokeRibbon(gentle, 0.0, 20.0, makeVec(0, 0, 0), 0.1, 0.0, 0.2, -1.0);
+                        glColor3f(0.7f, 0.1f, 0.05f);
+                        dottedStroke(gentle, 0.0, 20.0, 0.25 * column, 0.5);
+                    }});
+    rows.push_back({"leaf trail: x 2, 2.6, 3.2, 3.8", 9.0, 1.0, 7.5, [&](int column) {
+                        glBindTexture(GL_TEXTURE_2D, textures.blob);
+                        leafTrail(gentle, 2.0 + 0.6 * column);
+                    }});
+    rows.push_back({"sprout trail: alpha 0.4, 0.7, 1 (curl 0); alpha 1, curl -0.7", 5.0, 1.0, 2.0,
+                    [&](int column) {
+                        const double alphas[] = {0.4, 0.7, 1.0, 1.0};
+                        sproutTrail(crawlerPath, 4.0, 0.0, 1.5, alphas[column],
+                                    column == 3 ? -0.7 : 0.0);
+                    }});
+    rows.push_back({"scroll ornament: g 60, 85, 110, 150", 0.0, 0.0, 40.0, [&](int column) {
+                        const double growth[] = {60.0, 85.0, 110.0, 150.0};
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                        glColor3f(0.5f, 0.4f, 0.15f);
+                        showSeed(random, 4234234);
+                        glScaled(0.8, 0.8, 1.0);
+                        scrollOrnament(random, growth[column]);
+                    }});
+    rows.push_back({"blinking eye: phase 0, 1, 2.7, 2", 0.0, 0.0, 11.0, [&](int column) {
+                        const double phases[] = {0.0, 1.0, 2.7, 2.0};
+                        blinkingEye(random, phases[column]);
+                    }});
+    return rows;
+}
+
+void drawCell(const GalleryRow& row, int column, int rowIndex, int rowCount) {
+    const int x = column * kCell;
+    const int y = (rowCount - 1 - rowIndex) * kCell;
+    glViewport(x, y, kCell, kCell);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x + 2, y + 2, kCell - 4, kCell - 4);
+    glClearColor(0.93f, 0.91f, 0.85f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(row.centreX - row.halfSize, row.centreX + row.halfSize, row.centreY - row.halfSize,
+            row.centreY + row.halfSize, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    resetState();
+    row.draw(column);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+int runEffects(int argc, char** argv) {
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: quillastra-inspect effects OUT.png\n");
+        return 2;
+    }
+    GalleryTextures textures;
+    const std::vector<GalleryRow> rows = galleryRows(textures);
+    const int rowCount = static_cast<int>(rows.size());
+    const int width = kCell * kPhases;
+    const int height = kCell * rowCount;
+    HeadlessGl gl;
+    const char* error = nullptr;
+    if (!openHeadlessGl(gl, width, height, 4, &error)) {
+        std::fprintf(stderr, "quillastra-inspect: no headless OpenGL context: %s\n", error);
+        return 1;
+    }
+    textures.blob = makeBlobTexture();
+    textures.pattern = makePatternTexture();
+
+    glViewport(0, 0, gl.width, gl.height);
+    glClearColor(0.6f, 0.6f, 0.6f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (int r = 0; r < rowCount; ++r) {
+        std::printf("row %d: %s\n", r + 1, rows[r].caption);
+        for (int c = 0; c < kPhases; ++c) {
+            drawCell(rows[r], c, r, rowCount);
+        }
+    }
+    glFinish();
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    closeHeadlessGl(gl);
+    if (!writePng(argv[0], pixels.data(), width, height, 3, true)) {
+        std::fprintf(stderr, "quillastra-inspect: cannot write %s\n", argv[0]);
+        return 1;
+    }
+    std::printf("wrote %s (%d x %d)\n", argv[0], width, height);
+    return 0;
+}
+
+const InspectRegistration registration{
+    {"effects", "OUT.png", "draws every effect figure at a few phases into a PNG", runEffects}};
+
+}  // namespace
