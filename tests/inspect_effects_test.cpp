@@ -20,10 +20,9 @@ int run(const std::string& command) {
 
 TEST(InspectEffects, GalleryDrawsSomethingInEveryCell) {
     const std::string out = ::testing::TempDir() + "inspect_effects_gallery.png";
-    // Closing the context unloads the driver, whose kept allocations then show
-    // up unnamed, past the driver suppressions; the tool itself holds no raw
-    // allocations, so the sanitizer build checks it without a leak report.
-    ASSERT_EQ(run("ASAN_OPTIONS=detect_leaks=0 " + inspectTool() + " effects " + out), 0);
+    // Under the sanitizer build the tool runs with leak checking on: the
+    // driver's own allocations are suppressed by name, ours are not.
+    ASSERT_EQ(run(inspectTool() + " effects " + out), 0);
     int w = 0, h = 0, n = 0;
     uint8_t* pixels = stbi_load(out.c_str(), &w, &h, &n, 3);
     ASSERT_NE(pixels, nullptr);

@@ -3,9 +3,29 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstring>
 
 namespace {
+
+// Closing the display unloads the driver's libraries, after which a leak
+// report at exit can no longer name them and the driver's own allocations
+// would be reported as ours. Keeping the loaded driver libraries resident
+// keeps their frames symbolised.
+void keepDriverLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name != nullptr && (std::strstr(name, "_dri.so") || std::strstr(name, "gallium") ||
+                                    std::strstr(name, "libLLVM") || std::strstr(name, "mesa"))) {
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 bool hasToken(const char* list, const char* name) {
     if (list == nullptr) {
@@ -115,6 +135,7 @@ bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const ch
     if (!eglMakeCurrent(display, surface, surface, context)) {
         return fail("the context could not be made current");
     }
+    keepDriverLibrariesLoaded();
     gl.width = width;
     gl.height = height;
     return true;

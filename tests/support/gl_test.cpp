@@ -1,38 +1,16 @@
 #include "support/gl_test.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace {
 constexpr int kSize = 200;
 constexpr double kHalf = kSize / 2.0;
-
-// The driver unloads its libraries when the display is terminated, and the
-// leak report at exit can then no longer name them, so the suppressions for
-// the driver's own allocations would not match. Pin every loaded driver
-// library so that its frames stay symbolised.
-void pinDriverLibraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const char* name = info->dlpi_name;
-            if (name != nullptr && (std::strstr(name, "_dri.so") || std::strstr(name, "gallium") ||
-                                    std::strstr(name, "libLLVM") || std::strstr(name, "mesa"))) {
-                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
 }  // namespace
 
 void GlTest::SetUp() {
     const char* error = nullptr;
     ASSERT_TRUE(openHeadlessGl(gl_, kSize, kSize, 4, &error)) << error;
-    pinDriverLibraries();
     glViewport(0, 0, kSize, kSize);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
