@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_pictures.h"
+
 namespace {
 
 std::string inspectTool() {
@@ -92,6 +94,23 @@ TEST(InspectSvg, PathsDrawEveryGroup) {
     }
     // 1 + 200 + 200 + 200 + 20 + 15 + 27 + 9 + 9 filled paths.
     EXPECT_EQ(occurrences(svg, "<polyline"), 681);
+}
+
+TEST(InspectSvg, LogoContoursAreTraced) {
+    const std::string dir = ::testing::TempDir();
+    // Two separate square outlines, one pixel wide (white, so red decodes to 255).
+    ASSERT_TRUE(writeTestJpeg(dir + "logo.jpg", 64, 64, [](int x, int y) {
+        const bool first = (x == 10 || x == 20) && y >= 10 && y <= 20;
+        const bool firstEdge = (y == 10 || y == 20) && x >= 10 && x <= 20;
+        const bool second = (x == 40 || x == 50) && y >= 40 && y <= 50;
+        const bool secondEdge = (y == 40 || y == 50) && x >= 40 && x <= 50;
+        return first || firstEdge || second || secondEdge ? Rgb8{255, 255, 255} : Rgb8{0, 0, 0};
+    }));
+    ASSERT_EQ(run("logo " + dir + "logo.jpg " + dir + "logo.svg"), 0);
+    const std::string svg = readText(dir + "logo.svg");
+    EXPECT_NE(svg.find("64x64"), std::string::npos);
+    EXPECT_GE(occurrences(svg, "<polyline"), 2);
+    EXPECT_EQ(run("logo " + dir + "missing.jpg " + dir + "logo.svg"), 1);
 }
 
 }  // namespace

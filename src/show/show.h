@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/show_paths.h"
+#include "assets/texture_loader.h"
 #include "clock/frame_record.h"
 #include "render/render_context.h"
 
@@ -15,6 +16,11 @@ public:
     // moves the camera, draws the scenes inside the lit pass and lays the
     // opening tint and the closing fade over the picture.
     virtual void renderFrame(double& dt, RenderContext& context, FrameRecord& frame);
+
+    // Loads every texture, outline shape and the logo's contours, and builds
+    // the paths; the files are read relative to the working directory. On a
+    // missing or broken file returns false with the message to show.
+    virtual bool initialise(RenderContext& context, LoadFailure& failure);
 
     double stepPhase = -0.3;  // advances 1.5 per second of unwarped time
     double showTime = -3.0;   // the show clock

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/render_context.h"
+
+// Why loading stopped: the message box text (a file name) and its caption.
+// The caller shows it and ends the program.
+struct LoadFailure {
+    std::string text;
+    std::string caption;
+};
+
+// Linear magnification and minification for the bound texture.
+void setLinearFilters();
+
+// A JPEG file as an RGB texture at `slot` (compressed when wider than 32
+// pixels). A file that cannot be opened fails with caption "Jpg"; one the
+// decoder refuses with "Jpg !".
+bool loadTexture(RenderContext& context, const char* fileName, int slot, LoadFailure& failure);
+
+// A colour JPEG and an alpha JPEG (its green channel) as one RGBA texture.
+// The bottom row stays transparent black and row 1 is written twice, the
+// second time with the alpha of the picture's bottom row. Every failure,
+// including pictures of different sizes, has caption "Jpg !".
+bool loadTextureWithAlpha(RenderContext& context, const char* colourFile, const char* alphaFile,
+                          int slot, LoadFailure& failure);
+
+// The picture as RGB rows, bottom row first and each row mirrored left to
+// right: turned by half a circle from the file's top-first order.
+bool loadJpegPixels(const char* fileName, std::vector<uint8_t>& rgb, int& width, int& height,
+                    LoadFailure& failure);
+
+// A black size x size RGB texture at `slot`.
+void createBlankTexture(RenderContext& context, int slot, int size);
