@@ -8,8 +8,10 @@ namespace {
 
 // On X11 the clipboard's text lives only as long as its owner. A running
 // clipboard manager keeps it when asked to (a SAVE_TARGETS conversion of
-// CLIPBOARD_MANAGER): it then reads the text from us while we answer its
-// requests, and tells us when it is done.
+// CLIPBOARD_MANAGER): it then reads the text from SDL's window while SDL
+// answers its requests, and notifies the requestor when done. The request is
+// made from a connection of our own, so the notification never has to pass
+// through SDL's event handling.
 void handOverToClipboardManager() {
     SDL_Window* window = sdlState().window;
     SDL_SysWMinfo info;
@@ -18,32 +20,34 @@ void handOverToClipboardManager() {
         info.subsystem != SDL_SYSWM_X11) {
         return;
     }
-    Display* display = info.info.x11.display;
-    const Atom manager = XInternAtom(display, "CLIPBOARD_MANAGER", False);
-    if (XGetSelectionOwner(display, manager) == None) {
+    // SDL's ownership of the clipboard must reach the server before our request.
+    XSync(info.info.x11.display, False);
+    Display* display = XOpenDisplay(DisplayString(info.info.x11.display));
+    if (display == nullptr) {
         return;
     }
-    const Atom saveTargets = XInternAtom(display, "SAVE_TARGETS", False);
-    const Atom property = XInternAtom(display, "QUILLASTRA_SAVED", False);
-    const Uint8 previous = SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    XConvertSelection(display, manager, saveTargets, property, info.info.x11.window, CurrentTime);
-    XFlush(display);
-    const Uint64 deadline = SDL_GetTicks64() + 2000;
-    bool done = false;
-    while (!done && SDL_GetTicks64() < deadline) {
-        SDL_PumpEvents();  // SDL answers the manager's requests for the text here
-        SDL_Event event;
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT) > 0) {
-            const XEvent& x = event.syswm.msg->msg.x11.event;
-            if (x.type == SelectionNotify && x.xselection.selection == manager) {
-                done = true;
+    const Atom manager = XInternAtom(display, "CLIPBOARD_MANAGER", False);
+    if (XGetSelectionOwner(display, manager) != None) {
+        const Window requestor =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        XConvertSelection(display, manager, XInternAtom(display, "SAVE_TARGETS", False),
+                          XInternAtom(display, "QUILLASTRA_SAVED", False), requestor, CurrentTime);
+        XFlush(display);
+        const Uint64 deadline = SDL_GetTicks64() + 2000;
+        bool done = false;
+        while (!done && SDL_GetTicks64() < deadline) {
+            SDL_PumpEvents();  // SDL hands the text to the manager here
+            XEvent event;
+            while (XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event)) {
+                done = done || event.xselection.selection == manager;
+            }
+            if (!done) {
+                SDL_Delay(5);
             }
         }
-        if (!done) {
-            SDL_Delay(5);
-        }
+        XDestroyWindow(display, requestor);
     }
-    SDL_EventState(SDL_SYSWMEVENT, previous);
+    XCloseDisplay(display);
 }
 
 class SdlClipboard final : public Clipboard {
