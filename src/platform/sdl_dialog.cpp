@@ -101,7 +101,7 @@ void drawComboBox(DialogState& state, const DialogTemplate& dialog, int index, I
     const char* preview =
         state.comboSelection >= 0 ? state.comboItems[state.comboSelection].c_str() : "";
     const float closedHeight = ImGui::GetFrameHeight();
-    ImGui::SetNextWindowSizeConstraints(ImVec2(0.0f, 0.0f),
+    ImGui::SetNextWindowSizeConstraints(ImVec2(max.x - min.x, 0.0f),
                                         ImVec2(FLT_MAX, max.y - min.y - closedHeight));
     if (ImGui::BeginCombo("##combo", preview)) {
         for (int item = 0; item < static_cast<int>(state.comboItems.size()); ++item) {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/platform.h"
+
 // What the SDL-backed parts of the platform share: the show's window, its
 // contexts, and whether the display mode was changed for it.
 struct SdlState {
@@ -18,16 +20,10 @@ struct SdlState {
 SdlState& sdlState();
 
 // Runs a dialog in its own SDL window drawn with Dear ImGui.
-struct DialogTemplate;
-struct DialogState;
 int runImGuiDialog(const DialogTemplate& dialog, DialogState& state);
 
-class WindowSystem;
+// The SDL-backed parts, one instance each.
 WindowSystem& sdlWindowSystem();
-class MessageBoxes;
-class Clipboard;
-class Counter;
-class ProcessExit;
 MessageBoxes& sdlMessageBoxes();
 Clipboard& sdlClipboard();
 Counter& sdlCounter();

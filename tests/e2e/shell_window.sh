@@ -96,11 +96,19 @@ process_gone() {
     ! kill -0 "$program_pid" 2>/dev/null
 }
 
-# run_show NAME PROGRAM MODE: MODE is "fullscreen" (Enter in the dialog) or
-# "windowed-16x9" (Tab to "Windowed", Space, Tab, Space, Enter).
+# click_dialog DIALOG X Y: a click at dialog units (X, Y) of the 179 x 88 dialog.
+click_dialog() {
+    local dx dy dw dh
+    read -r dx dy dw dh _ < <(geometry "$1")
+    xdotool mousemove $((dx + $2 * dw / 179)) $((dy + $3 * dh / 88)) click 1
+}
+
+# run_show NAME PROGRAM MODE INPUT: MODE is "fullscreen" (Enter in the dialog)
+# or "windowed-16x9" ("Windowed" and "Force 16:9" on, then "Run ... "), INPUT
+# "keyboard" (Tab, Space, Enter) or "mouse" (clicks on the buttons).
 run_show() {
-    local name=$1 program=$2 mode=$3
-    echo "== $name: $mode"
+    local name=$1 program=$2 mode=$3 input=$4
+    echo "== $name: $mode, $input"
     (cd "$work" && SDL_AUDIODRIVER=dummy exec "$build/$program" >"$work/$name.out" \
         2>"$work/$name.err") &
     program_pid=$!
@@ -119,8 +127,15 @@ run_show() {
     xdotool windowactivate --sync "$dialog"
     if [ "$mode" = fullscreen ]; then
         xdotool key Return
-    else
+    elif [ "$input" = keyboard ]; then
         xdotool key Tab Tab Tab space Tab space Return
+    else
+        click_dialog "$dialog" 89 44  # "Windowed"
+        sleep 0.2
+        click_dialog "$dialog" 138 44  # "Force 16:9"
+        sleep 0.2
+        import -window "$dialog" "$shots/$name-dialog-$mode.png"
+        click_dialog "$dialog" 71 71  # "Run ... "
     fi
 
     wait_for 30 "the show's window" xdotool search --name '= Quillastra TRN 2008 ='
@@ -135,7 +150,8 @@ run_show() {
     if [ "$mode" = fullscreen ]; then
         [ "$x $y $w $h" = "0 0 $screen_width $screen_height" ] ||
             fail "full screen window at $x,$y size ${w}x$h"
-        [ "$(brightest "$shot" 100 100 400 400)" = 0 ] || fail "the window is not cleared"
+        [ "$(brightest "$shot" 0 0 $screen_width $screen_height)" = 0 ] ||
+            fail "the window does not cover the screen, or is not cleared"
     else
         read -r left _ top _ < <(frame_extents "$window")
         # The frame's outer corner at (50, 50), the drawing area 16:9 of the width.
@@ -176,8 +192,8 @@ run_show() {
     echo "   ok: ${w}x$h at $x,$y, minimised, restored, closed with exit code 0"
 }
 
-run_show quillastra quillastra fullscreen
-run_show quillastra quillastra windowed-16x9
-run_show quillastra-single-sample quillastra-single-sample fullscreen
-run_show quillastra-single-sample quillastra-single-sample windowed-16x9
+run_show quillastra quillastra fullscreen keyboard
+run_show quillastra quillastra windowed-16x9 keyboard
+run_show quillastra-single-sample quillastra-single-sample fullscreen keyboard
+run_show quillastra-single-sample quillastra-single-sample windowed-16x9 mouse
 echo "shell end to end: all runs passed"
