@@ -70,7 +70,10 @@ XML
 XDG_CONFIG_HOME="$work" openbox --sm-disable --config-file "$work/rc.xml" \
     >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-wait_for 10 "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+wait_for 10 "the window manager" wm_ready
 
 geometry() {  # prints "x y width height map-state" of a window's client area
     xwininfo -id "$1" | awk '
@@ -124,7 +127,7 @@ run_show() {
     [ $((2 * dy + dh - screen_height)) -le 40 ] && [ $((screen_height - 2 * dy - dh)) -le 40 ] ||
         fail "dialog not centred vertically: $dy $dh"
     import -window "$dialog" "$shots/$name-dialog.png"
-    xdotool windowactivate --sync "$dialog"
+    timeout 10 xdotool windowactivate --sync "$dialog" || fail "the dialog cannot be activated"
     if [ "$mode" = fullscreen ]; then
         xdotool key Return
     elif [ "$input" = keyboard ]; then
@@ -192,6 +195,31 @@ run_show() {
     echo "   ok: ${w}x$h at $x,$y, minimised, restored, closed with exit code 0"
 }
 
+# Escape in the dialog: "Quit", exit code 0, and no show window ever.
+run_quit() {
+    local name=$1 program=$2
+    echo "== $name: Escape in the dialog"
+    (cd "$work" && SDL_AUDIODRIVER=dummy exec "$build/$program" >"$work/$name.out" \
+        2>"$work/$name.err") &
+    program_pid=$!
+    wait_for 30 "the setup dialog" xdotool search --name 'Quillastra by TRN'
+    local dialog
+    dialog=$(xdotool search --name 'Quillastra by TRN' | head -n1)
+    wait_for 10 "the dialog to be shown" map_state_is "$dialog" IsViewable
+    timeout 10 xdotool windowactivate --sync "$dialog" || fail "the dialog cannot be activated"
+    xdotool key Escape
+    wait_for 15 "the program to end" process_gone
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" = 0 ] || fail "$name ended with exit code $status after Quit"
+    [ ! -s "$work/$name.err" ] || fail "$name wrote to standard error"
+    xdotool search --name '= Quillastra TRN 2008 =' >/dev/null 2>&1 &&
+        fail "a show window was opened"
+    echo "   ok: ended with exit code 0 and opened no window"
+}
+
+run_quit quillastra quillastra
 run_show quillastra quillastra fullscreen keyboard
 run_show quillastra quillastra windowed-16x9 keyboard
 run_show quillastra-single-sample quillastra-single-sample fullscreen keyboard
