@@ -58,11 +58,11 @@ TEST(CaptureText, TwoClicksAppendTwoGroups) {
     // Only the "MCr :" line carries the camera position.
     std::string log;
     CaptureValues values;
-    values.eye[0] = 1.5f;
-    values.eye[1] = -20.0f;
-    values.eye[2] = 0.0625f;
+    values.eye[0] = 1.5;
+    values.eye[1] = -20.0;
+    values.eye[2] = 0.0625;
     appendCapture(log, values);
-    values.eye[1] = 1234567.0f;
+    values.eye[1] = 1234567.0;
     appendCapture(log, values);
     EXPECT_EQ(log,
               "Cam :0.,0.,0.  \nPnt :0.,0.,0.  \n \nMCr :1.5,-20.,6.25e-002  \n \n"

@@ -22,7 +22,7 @@ void trimFraction(char* text) {
     *end = '\0';
 }
 
-void appendNumbers(std::string& log, const char* label, const float (&values)[3],
+void appendNumbers(std::string& log, const char* label, const double (&values)[3],
                    const char* ending) {
     char number[32];
     log += label;

@@ -13,9 +13,9 @@ int formatCaptureNumber(double v, char (&out)[32]);
 
 // The values one middle-button capture writes.
 struct CaptureValues {
-    float controlValues[3] = {0.0f, 0.0f, 0.0f};
-    float markedPoint[3] = {0.0f, 0.0f, 0.0f};
-    float eye[3] = {0.0f, 0.0f, 0.0f};  // the view camera's eye
+    double controlValues[3] = {0.0, 0.0, 0.0};
+    double markedPoint[3] = {0.0, 0.0, 0.0};
+    double eye[3] = {0.0, 0.0, 0.0};  // the view camera's eye
 };
 
 // Appends one capture: the "Cam :", "Pnt :" and "MCr :" lines.

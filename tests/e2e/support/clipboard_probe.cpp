@@ -17,9 +17,9 @@ int main() {
     }
     std::string log;
     CaptureValues values;
-    values.eye[0] = 12.0f;
-    values.eye[1] = 0.05f;
-    values.eye[2] = 1234567.0f;
+    values.eye[0] = 12.0;
+    values.eye[1] = 0.05;
+    values.eye[2] = 1234567.0;
     appendCapture(log, values);
     const bool copied = copyTextToClipboard(log, platform.clipboard);
     platform.process.exitProcess(copied ? 0 : 4);
