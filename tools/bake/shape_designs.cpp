@@ -55,7 +55,7 @@ float ringNoise(float angle, float frequency, uint32_t seed) {
     return fbm(std::cos(angle) * frequency + 10.0f, std::sin(angle) * frequency + 10.0f, seed, 4);
 }
 
-// Widest extent of a polygon about its bounding-box centre, doubled.
+// The longer side of a polygon's bounding box.
 float span(const BakePolygon& p) {
     float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
     for (size_t i = 0; i + 1 < p.points.size(); i += 2) {
@@ -126,8 +126,9 @@ BakePolygon piece(int kind, float size, uint32_t seed) {
             a = std::min(a, 2.0f * kPi * (i + 1.9f) / corners);
         }
     }
-    transform(polygon, size / std::max(span(polygon), 1e-6f), random.range(0.0f, 2.0f * kPi), 0.0f,
-              0.0f);
+    // Turned first, then sized, so the span holds for the turned piece.
+    transform(polygon, 1.0f, random.range(0.0f, 2.0f * kPi), 0.0f, 0.0f);
+    transform(polygon, size / std::max(span(polygon), 1e-6f), 0.0f, 0.0f, 0.0f);
     return polygon;
 }
 
