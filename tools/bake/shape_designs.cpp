@@ -104,13 +104,13 @@ BakePolygon piece(int kind, float size, uint32_t seed) {
         for (int c = 0; c < corners; ++c) {
             radii.push_back(random.range(0.65f, 1.0f));
         }
-        const int perEdge = 4;
+        const int perEdge = 5;
         for (int i = 0; i < corners * perEdge; ++i) {
             const float a = 2.0f * kPi * i / (corners * perEdge);
             const int c = i / perEdge;
             const float t = static_cast<float>(i % perEdge) / perEdge;
             const float r = radii[c] + (radii[(c + 1) % corners] - radii[c]) * t;
-            const float torn = (i % perEdge == 0) ? 1.0f : random.range(0.9f, 1.02f);
+            const float torn = (i % perEdge == 0) ? 1.0f : random.range(0.82f, 1.04f);
             polygon.points.push_back(0.5f * r * torn * std::cos(a));
             polygon.points.push_back(0.5f * r * torn * std::sin(a));
         }
