@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+inline constexpr float kPi = 3.14159265358979f;
+
 // Colours and pictures of the baker's painting toolkit. Values are linear
 // 0..1 floats; pictures keep their rows top first, as JPEG stores them.
 struct Rgb {

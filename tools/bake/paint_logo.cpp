@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kSize = 128;
 constexpr float kWiden = 1.7f;
 

@@ -6,11 +6,10 @@
 #include <cmath>
 #include <functional>
 
+#include "paint_canvas.h"
 #include "paint_noise.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 BakePolygon polar(float cx, float cy, int count, const std::function<float(float)>& radius,
                   float startAngle = 0.0f) {
