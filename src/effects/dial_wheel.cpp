@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "effects/figure_geometry.h"
+#include "effects/wheel_parts.h"
 #include "show/scene_helpers.h"
 
 namespace {
@@ -17,38 +17,16 @@ void setColour(const Rgb& c, bool black) {
     }
 }
 
-// A vertex at `radius` and `angle` (measured from +y toward +x) whose texture
-// coordinate is texScale * vertex + (u0, v0).
-void rimVertex(double radius, double angle, double texScale, double u0, double v0) {
-    const double x = radius * std::sin(angle);
-    const double y = radius * std::cos(angle);
-    glTexCoord2d(texScale * x + u0, texScale * y + v0);
-    glVertex3d(x, y, 0.0);
-}
-
 void drawDisc(RandomGenerator& random, double turn, bool black) {
     setColour(randomTint(random), black);
-    glBegin(GL_TRIANGLE_FAN);
-    glTexCoord2d(turn, turn);
-    glVertex3d(0.0, 0.0, 0.0);
-    for (int i = 0; i <= 100; ++i) {
-        rimVertex(10.0, i * kRoundStep, 0.2, turn, turn);
-    }
-    glEnd();
+    wheelFan(0.0, 0, 100, 10.0, 0.2, turn, turn);
 }
 
 void drawSpokes(double turn, bool black) {
     const float grey = black ? 0.0f : 1.0f;
     glColor3f(grey, grey, grey);
     for (int k = 0; k < 6; ++k) {
-        const double start = 4.0 * turn + 1.02 * k;
-        glBegin(GL_TRIANGLE_FAN);
-        glTexCoord2d(turn, turn);
-        glVertex3d(0.0, 0.0, 0.0);
-        for (int i = 0; i <= 6; ++i) {
-            rimVertex(10.0, start + i * kRoundStep, 0.1, turn, turn);
-        }
-        glEnd();
+        wheelFan(4.0 * turn + 1.02 * k, 0, 6, 10.0, 0.1, turn, turn);
     }
 }
 
@@ -63,12 +41,7 @@ void drawRings(RandomGenerator& random, double turn, bool black) {
         const bool hub = r == 4;
         const double inner = hub ? 1.0 : r + 8.0;
         const double outer = hub ? 2.0 : r + 9.0;
-        glBegin(GL_QUAD_STRIP);
-        for (int j = 0; j <= 100; ++j) {
-            rimVertex(inner, j * kRoundStep, texScale, u0, v0);
-            rimVertex(outer, j * kRoundStep, texScale, u0, v0);
-        }
-        glEnd();
+        wheelRing(inner, outer, texScale, u0, v0);
     }
 }
 

@@ -93,12 +93,18 @@ void evaluatePath(const Path& path, float s, Vec4& out) {
 }
 
 void resamplePath(Path& path, int pointCount, int stepsPerSegment) {
+    ResampleScratch scratch;
+    resamplePath(path, pointCount, stepsPerSegment, scratch);
+}
+
+void resamplePath(Path& path, int pointCount, int stepsPerSegment, ResampleScratch& scratch) {
     const int n = std::min<int>(path.count, static_cast<int>(path.points.size()));
     if (n < 4 || pointCount <= 0 || stepsPerSegment <= 0) {
         return;
     }
     const int steps = stepsPerSegment * n;
-    std::vector<double> lengths(static_cast<size_t>(steps) + 1, 0.0);
+    std::vector<double>& lengths = scratch.lengths;
+    lengths.assign(static_cast<size_t>(steps) + 1, 0.0);
     Vec4 previous = makeVec(0, 0, 0);
     evaluatePath(path, 0.0f, previous);
     for (int i = 0; i < steps; ++i) {
@@ -111,7 +117,8 @@ void resamplePath(Path& path, int pointCount, int stepsPerSegment) {
         previous = next;
     }
 
-    std::vector<Vec4> resampled(static_cast<size_t>(pointCount));
+    std::vector<Vec4>& resampled = scratch.points;
+    resampled.resize(static_cast<size_t>(pointCount));
     const double total = lengths[steps];
     int i = 0;
     for (int k = 0; k < pointCount; ++k) {

@@ -31,6 +31,14 @@ void evaluatePath(const Path& path, float s, Vec4& out);
 // points are left as they are.
 void resamplePath(Path& path, int pointCount, int stepsPerSegment);
 
+// Working space of resamplePath. A figure that resamples every frame keeps one,
+// so that the resampling allocates nothing once its sizes have been reached.
+struct ResampleScratch {
+    std::vector<double> lengths;
+    std::vector<Vec4> points;
+};
+void resamplePath(Path& path, int pointCount, int stepsPerSegment, ResampleScratch& scratch);
+
 // Draws the stretch [from, to] of the control polygon as one quad strip in the
 // current colour and texture state, offset sideways by `offset`. A halfWidth
 // below 0.00001 takes the path's own widths. `decoration` is accepted for the

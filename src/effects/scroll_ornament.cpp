@@ -6,26 +6,18 @@
 
 #include "effects/leaf_trail.h"
 #include "effects/stroke_ribbon.h"
+#include "effects/turtle.h"
 
 namespace {
 
-void walk(Path& path, Vec4& position, Vec4& heading, int steps, double turn) {
-    for (int i = 0; i < steps; ++i) {
-        rotateEuler(heading, 0.0, 0.0, turn);
-        position = vecAdd(position, heading);
-        appendPoint(path, position, 0.5f);
-    }
-}
-
 Path buildScrollPath() {
     Path path;
-    Vec4 position = makeVec(0.0f, 0.0f, 0.0f);
-    Vec4 heading = makeVec(0.0f, 1.0f, 0.0f);
+    Turtle turtle = startTurtle(path, makeVec(0.0f, 1.0f, 0.0f));
     for (int round = 0; round < 8; ++round) {
-        walk(path, position, heading, 20, -M_PI / 16.0);
-        walk(path, position, heading, 10, M_PI / 10.0);
+        turtleWalk(turtle, 20, -M_PI / 16.0);
+        turtleWalk(turtle, 10, M_PI / 10.0);
     }
-    walk(path, position, heading, 5, -M_PI / 16.0);
+    turtleWalk(turtle, 5, -M_PI / 16.0);
     return path;
 }
 

@@ -16,9 +16,13 @@
 #include "effects/dial_wheel.h"
 #include "effects/leaf_trail.h"
 #include "effects/path.h"
+#include "effects/rimmed_wheel.h"
 #include "effects/scroll_ornament.h"
 #include "effects/stroke_ribbon.h"
 #include "effects/tendril.h"
+#include "effects/tile_tower.h"
+#include "effects/track_gadget.h"
+#include "effects/wheel_arm.h"
 #include "platform/headless_gl.h"
 #include "show/random.h"
 
@@ -84,6 +88,31 @@ GLuint makePatternTexture() {
     });
 }
 
+// Eight horizontal strips of tile designs, 0.1275 of the height each: a plain
+// shaft (row 0), bands, bricks for the base (row 7) and a striped collar (row 6).
+GLuint makeAtlasTexture() {
+    return makeTexture(128, [](int x, int y, int c) {
+        const int row = static_cast<int>(y / (128 * 0.1275));
+        const int ty = y - static_cast<int>(row * 128 * 0.1275);
+        double v = 0.85;
+        switch (row) {
+            case 7:  // bricks
+                v = (ty % 8 == 0 || (x + (ty / 8) * 8) % 16 == 0) ? 0.25 : 0.6;
+                break;
+            case 6:  // collar
+                v = (x / 6) % 2 == 0 ? 0.3 : 0.9;
+                break;
+            case 0:  // shaft: plain with a faint grain
+                v = 0.8 + 0.1 * std::sin(x * 0.3);
+                break;
+            default:
+                v = 0.4 + 0.1 * row;
+        }
+        const double tint[3] = {1.0, 0.9, 0.75};
+        return static_cast<uint8_t>(255.0 * v * tint[c]);
+    });
+}
+
 void resetState() {
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
@@ -97,6 +126,7 @@ void resetState() {
 struct GalleryTextures {
     GLuint blob = 0;
     GLuint pattern = 0;
+    GLuint atlas = 0;
 };
 
 std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
@@ -176,6 +206,75 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
                         const double phases[] = {0.0, 1.0, 2.7, 2.0};
                         blinkingEye(random, phases[column]);
                     }});
+    rows.push_back({"track gadget, length 1: phase 0, 0.8, 1.6, -pi/2 (plain half turns)", 0.0, 2.5,
+                    12.5, [&](int column) {
+                        const double phases[] = {0.0, 0.8, 1.6, -M_PI / 2.0};
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                        showSeed(random, 52345389);
+                        drawTrackGadget(random, phases[column], 1.0);
+                    }});
+    rows.push_back(
+        {"track gadget, length 2: phase 0, 0.8, 1.6, 2.4", -7.5, 2.5, 19.0, [&](int column) {
+             glEnable(GL_TEXTURE_2D);
+             glBindTexture(GL_TEXTURE_2D, textures.pattern);
+             showSeed(random, 52345389);
+             drawTrackGadget(random, 0.8 * column, 2.0);
+         }});
+    rows.push_back({"tile towers with shadows: k 3, 8; with a glint at t = 5: k 8, 20", 0.0, 2.6,
+                    3.0, [&](int column) {
+                        const int heights[] = {3, 8, 8, 20};
+                        const int k = heights[column];
+                        showSeed(random, 23453453);
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.atlas);
+                        glColor3f(0.0f, 0.0f, 0.0f);
+                        drawTower(k);
+                        glTranslated(0.13, 0.13, 0.0);
+                        const float g = static_cast<float>(0.4 * frand(random) + 0.6);
+                        glColor3f(g, g, g);
+                        drawTower(k);
+                        if (column >= 2) {
+                            glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                            drawTowerGlint(random, k, 5.0);
+                        }
+                    }});
+    rows.push_back(
+        {"rimmed wheel: turn 0, 0.08, 0.16 (textured); black", 0.0, 0.0, 18.0, [&](int column) {
+             glEnable(GL_TEXTURE_2D);
+             glBindTexture(GL_TEXTURE_2D, textures.pattern);
+             showSeed(random, 52345389);
+             drawRimmedWheel(random, 0.08 * column, column == 3);
+         }});
+    rows.push_back({"wheel arm: phase 0, 1, 2; black", 12.0, 34.0, 37.0, [&](int column) {
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                        showSeed(random, 12342354);
+                        wheelArm(random, column == 3 ? 1.0 : 1.0 * column, column == 3);
+                    }});
+    rows.push_back({"growing wheel arm with wheels: grow 0.7, 0.4, 0; phase 3.1 (lids shut)", 6.0,
+                    12.0, 40.0, [&](int column) {
+                        const double grow[] = {0.7, 0.4, 0.0, 0.0};
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                        showSeed(random, 12342354);
+                        growingWheelArm(random, column == 3 ? 3.1 : 1.0, true, grow[column]);
+                    }});
+    rows.push_back({"growing wheel arm, its wheel pair: phase 0, 1, 2.6, 3.1", 10.0, 0.0, 7.0,
+                    [&](int column) {
+                        const double phases[] = {0.0, 1.0, 2.6, 3.1};
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                        showSeed(random, 12342354);
+                        growingWheelArm(random, phases[column], true, 0.0);
+                    }});
+    rows.push_back(
+        {"short wheel arm: phase 0, 1, 2 with wheel; without", 20.0, 0.0, 40.0, [&](int column) {
+             glEnable(GL_TEXTURE_2D);
+             glBindTexture(GL_TEXTURE_2D, textures.pattern);
+             showSeed(random, 12342354);
+             shortWheelArm(random, column, column != 3);
+         }});
     return rows;
 }
 
@@ -216,6 +315,7 @@ int runEffects(int argc, char** argv) {
     }
     textures.blob = makeBlobTexture();
     textures.pattern = makePatternTexture();
+    textures.atlas = makeAtlasTexture();
 
     glViewport(0, 0, gl.width, gl.height);
     glClearColor(0.6f, 0.6f, 0.6f, 1.0f);

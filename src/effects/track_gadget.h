@@ -1,0 +1,25 @@
+#pragma once
+
+#include "effects/path.h"
+#include "show/random.h"
+
+// The gadget's line for a phase and a length factor (1 or 2): 115 points
+// walked from the origin along +x in steps of 0.5, an oblong loop whose two
+// ends are half turns with a middle stretch of 4 * (sin(phase) + 1) steps, and
+// whose return sides are `length` times as long as the first. Written into
+// `line`, whose storage is reused.
+void buildTrackLine(Path& line, double phase, double length);
+
+// A small machine part: the loop painted as seven parallel strokes (the
+// caller's bound texture, one grey among black), a grey guide line inside it,
+// and 20 * length grey teeth (0.6 along the loop, 1.4 outward) that run once
+// round the loop for every `count` units of phase. The whole gadget bobs down
+// by sin(phase) + 1.
+//
+// Translates the current matrix and leaves it so (callers push and pop).
+// Leaves the colour grey 0.6 and 2D texturing on. Takes two draws from `random`
+// per stroke (14), the first setting the grey of the middle one.
+//
+// Keeps its line in a buffer of its own that is reused on every call; not for
+// use from two threads.
+void drawTrackGadget(RandomGenerator& random, double phase, double length);
