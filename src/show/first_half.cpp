@@ -17,14 +17,21 @@ void beginLayer(RenderContext& context) {
 
 }  // namespace
 
+FirstHalfFrame firstHalfFrame(Show& show, RenderContext& context) {
+    return FirstHalfFrame{show,          context,          showGenerator,
+                          show.showTime, showTreble(show), showBass(show)};
+}
+
 void drawFirstHalf(Show& show, RenderContext& context) {
+    const FirstHalfFrame frame = firstHalfFrame(show, context);
+
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     cgProfilesOff(context);
     glPushMatrix();
     beginLayer(context);
-    drawOpeningLayer(show, context);
+    drawOpeningLayer(frame);
     glPopMatrix();
 
     glClearColor(0, 0, 0, 0);
@@ -33,15 +40,5 @@ void drawFirstHalf(Show& show, RenderContext& context) {
     cgProfilesOff(context);
     glPushMatrix();
     beginLayer(context);
-    drawMachineLayer(show, context);
-}
-
-void drawOpeningLayer(Show& /*show*/, RenderContext& /*context*/) {
-    // The opening layer's elements are drawn here.
-}
-
-void drawMachineLayer(Show& /*show*/, RenderContext& /*context*/) {
-    // The machine layer's elements are drawn here; it owns the pop of the
-    // matrix pushed before it.
-    glPopMatrix();
+    drawMachineLayer(frame);
 }

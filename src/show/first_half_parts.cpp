@@ -1,0 +1,67 @@
+#include "show/first_half_parts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "show/curves.h"
+
+double frameRamp(const FirstHalfFrame& frame, double a, double k) {
+    return ramp(frame.t, a, k);
+}
+
+void bindSlot(const FirstHalfFrame& frame, int slot) {
+    bindShowTexture(frame.show, frame.context, slot);
+}
+
+void blendOn(GLenum source, GLenum destination) {
+    glEnable(GL_BLEND);
+    glBlendFunc(source, destination);
+}
+
+void texturing(bool on) {
+    if (on) {
+        glEnable(GL_TEXTURE_2D);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
+void flatQuad(double x0, double y0, double x1, double y1) {
+    glBegin(GL_QUADS);
+    glVertex3d(x0, y0, 0.0);
+    glVertex3d(x1, y0, 0.0);
+    glVertex3d(x1, y1, 0.0);
+    glVertex3d(x0, y1, 0.0);
+    glEnd();
+}
+
+float lineWidthFor(int width, double divisor) {
+    return static_cast<float>(std::max(1.0, width / divisor));
+}
+
+int walkerFrame(double clock) {
+    // Clocks are positive inside every walker window; a negative or huge one
+    // still has to land on a frame of the sheet.
+    if (!(std::fabs(clock) < 1e9)) {
+        return 0;
+    }
+    const int k = static_cast<int>(std::trunc(clock)) % 28;
+    return k < 0 ? k + 28 : k;
+}
+
+void walkerQuad(int k) {
+    const float u0 = static_cast<float>(k % 16) / 16.0f;
+    const float u1 = u0 + 1.0f / 16.0f;
+    const float v0 = k < 16 ? 0.0f : 0.5f;
+    const float v1 = v0 + 0.5f;
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0, v0);
+    glVertex3f(-1.0f, -1.0f, 0.0f);
+    glTexCoord2f(u1, v0);
+    glVertex3f(1.0f, -1.0f, 0.0f);
+    glTexCoord2f(u1, v1);
+    glVertex3f(1.0f, 1.0f, 0.0f);
+    glTexCoord2f(u0, v1);
+    glVertex3f(-1.0f, 1.0f, 0.0f);
+    glEnd();
+}

@@ -1,0 +1,445 @@
+// The opening layer of the first half: the painted backdrop, the strands and
+// creatures of the first minute, the red contour drawing, the scissors at the
+// top of the world and the swarm. Drawn in order with the depth test off, so
+// later elements paint over earlier ones.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/crawler.h"
+#include "effects/figure_geometry.h"
+#include "effects/leaf_trail.h"
+#include "effects/path.h"
+#include "effects/scroll_ornament.h"
+#include "effects/tendril.h"
+#include "render/screen_quad.h"
+#include "show/curves.h"
+#include "show/first_half_parts.h"
+#include "show/scene_helpers.h"
+
+namespace {
+
+constexpr GLuint kShapeF = 1;     // first shape of "f.txt"
+constexpr GLuint kShapeF2 = 10;   // first shape of "f2.txt"
+constexpr GLuint kShapeF3 = 100;  // first shape of "f3.txt"
+
+void shape(GLuint list, double x, double y, double z, double angle, double scale) {
+    drawShape(list, x, y, z, angle, scale, scale);
+}
+
+void backdrop() {
+    glColor3f(0.0f, 0.3f, 0.5f);
+    shape(kShapeF3, 0, 300, 0, -130, 100);
+}
+
+// Three strands a row on strandPaths[30 + n], growing from 40 s, the rows
+// coming and going with their envelope; the music skips shimmer them.
+void strandRows(const FirstHalfFrame& f) {
+    glPushMatrix();
+    glTranslated(0, 240, 10);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    showSeed(f.random, 423444);
+    const double rows = 9.0 * (frameRamp(f, 39, 0.5) - frameRamp(f, 61, 0.3));
+    const double skip = 20.0 * f.treble - 3.0;
+    const double width = 0.45 + 0.5 * f.bass;
+    for (int n = 0; n < rows; ++n) {
+        const Path& path = f.show.paths.strandPaths[30 + n];
+        for (int lateral = -3; lateral <= -1; ++lateral) {
+            skipDraws(f.random, skip);
+            const double growth = 400.0 * jitterRamp([&] {
+                                      return (f.t - 40.0 - 8.0 * frand(f.random) - 0.3 * n) * 0.07;
+                                  });
+            drawRibbon(path, 0.0, growth, lateral, width, -1.0);
+        }
+    }
+    glPopMatrix();
+}
+
+void strandTriplets(const FirstHalfFrame& f) {
+    glPushMatrix();
+    glTranslated(0, 260, 10);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    const double rows = 9.0 * (frameRamp(f, 33, 1) - frameRamp(f, 50, 0.5));
+    const auto& strands = f.show.paths.strandPaths;
+    for (int i = 0; i < rows; ++i) {
+        drawRibbon(strands[20 + i], 0.0, 80.0 * frameRamp(f, 28 + 0.3 * i, 0.18), 0.0, 0.0, -1.0);
+        const double late = 80.0 * frameRamp(f, 33 + 0.3 * i, 0.12);
+        drawRibbon(strands[70 + i], 0.0, late, 0.0, 0.0, -1.0);
+        drawRibbon(strands[120 + i], 0.0, late, 0.0, 0.0, -1.0);
+    }
+    glPopMatrix();
+}
+
+void panels() {
+    glPushMatrix();
+    glTranslated(0, 406, 0);
+    glColor3f(0.0f, 0.3f, 0.5f);
+    flatQuad(-100, 0, 100, 100);
+    glColor3f(0.2f, 0.2f, 0.2f);
+    flatQuad(-100, 100, 100, 445);
+    glPopMatrix();
+}
+
+// Ten stripes, each tinted by one draw of the running generator: they carry
+// on from whatever the strand rows left in it.
+void verticalStripes(const FirstHalfFrame& f) {
+    glPushMatrix();
+    glTranslated(0, 406, 0);
+    for (int b = 0; b < 10; ++b) {
+        const double u = frand(f.random) + 0.5;
+        glColor3d(u * 0.4, u * 0.3, u * 0.2);
+        flatQuad(20.0 * b - 100, 445, 20.0 * b - 80, 1445);
+    }
+    glPopMatrix();
+}
+
+void horizontalStripes(const FirstHalfFrame& f) {
+    glPushMatrix();
+    glTranslated(0, 204, 0);
+    for (int b = 0; b < 10; ++b) {
+        const double u = frand(f.random) + 0.5;
+        glColor3d(u * 0.14, u * 0.2, u * 0.2);
+        flatQuad(-100, 445 + 20.0 * b, 100, 465 + 20.0 * b);
+    }
+    glPopMatrix();
+}
+
+double waterHeight(double x, double t) {
+    return 5.0 * std::sin(0.15 * x + 0.8 * t) * std::sin(2.0 * t + 0.1 * x) *
+           std::sin(0.23 * x + 1.2 * t);
+}
+
+void waterLine(const FirstHalfFrame& f) {
+    glPushMatrix();
+    glTranslated(0, 406, 0);
+    glColor3f(0.0f, 0.3f, 0.5f);
+    glBegin(GL_QUAD_STRIP);
+    for (int x = -100; x < 100; ++x) {
+        glVertex3d(x, 100.0, 0.0);
+        glVertex3d(x, 110.0 + waterHeight(x, f.t), 0.0);
+    }
+    glEnd();
+    glColor3f(0.1f, 0.45f, 0.75f);
+    glBegin(GL_QUAD_STRIP);
+    for (int x = -100; x < 100; ++x) {
+        const double h = waterHeight(x, f.t);
+        glVertex3d(x, 110.0 + h, 0.0);
+        glVertex3d(x, 111.0 + h, 0.0);
+    }
+    glEnd();
+    glPopMatrix();
+}
+
+struct Ornament {
+    double x, y, scale, angle;
+    float r, g, b;
+};
+
+void scrollOrnamentAt(const FirstHalfFrame& f, const Ornament& o) {
+    glPushMatrix();
+    texturing(true);
+    glDisable(GL_BLEND);
+    bindSlot(f, 10);
+    glColor3f(o.r, o.g, o.b);
+    glTranslated(o.x, o.y, 0);
+    glScaled(o.scale, o.scale, o.scale);
+    glRotated(o.angle, 0, 0, 1);
+    scrollOrnament(f.random, f.t);
+    glPopMatrix();
+}
+
+void scrollOrnaments(const FirstHalfFrame& f) {
+    const double t = f.t;
+    const double rise = 12.4 * std::max(0.0, (t - 126.2) * 1.2);
+    if (t > 115) {
+        scrollOrnamentAt(f, {-60, 890, 1.8, 204 - 3 * t, 0.2f, 0.2f, 0.2f});
+    }
+    if (t > 119) {
+        scrollOrnamentAt(f, {46, 950, 2.8, -3 * t, 0.2f, 0.2f, 0.2f});
+    }
+    if (t > 127.16) {
+        scrollOrnamentAt(f, {10, rise + 815.4, 1.0, 10 * t, 0.5f, 0.4f, 0.15f});
+    }
+    if (t > 126.76) {
+        scrollOrnamentAt(f, {11.6, rise + 817, 1.0, 10 * t, 1.0f, 0.8f, 0.3f});
+    }
+}
+
+void blade(const FirstHalfFrame& f, int slot, double angle) {
+    glPushMatrix();
+    bindSlot(f, slot);
+    drawQuad(angle, 60, 60);
+    glPopMatrix();
+}
+
+// The scissors snip along y = 940 with the step clock; the black mask behind
+// them stays put in the world and jumps left with every snip.
+void scissors(const FirstHalfFrame& f) {
+    if (!(f.t > 125)) {
+        return;
+    }
+    showSeed(f.random, 423423);
+    const double s = f.show.stepPhase - 69.0;
+    const double x = 190.0 - 15.0 * (s - 117.0);
+    glPushMatrix();
+    glTranslated(x, 940, 0);
+    glDisable(GL_DEPTH_TEST);
+    const double cut = s - 120.0;
+    double g = cut - std::trunc(cut);
+    if (g > 0.6) {
+        g = 0.6 - 5.0 * (g - 0.6);
+    }
+    const double opening = 30.0 * clampUnit(g);
+
+    texturing(false);
+    glDisable(GL_BLEND);
+    glPushMatrix();
+    glTranslated(7 - x, 0, 0);
+    glTranslated(182.8 - 15.6 * std::trunc(cut + 0.28), 99.4, 0);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    flatQuad(-100, -100, 300, 200);
+    glPopMatrix();
+
+    alphaBlending();
+    texturing(true);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    blade(f, 100, 90 - opening);
+    blade(f, 101, 90 + opening);
+    texturing(false);
+    glPopMatrix();
+}
+
+double tallStrandRows(const FirstHalfFrame& f) {
+    return 15.0 * (frameRamp(f, 15, 0.2) - frameRamp(f, 49, 0.3));
+}
+
+void tallStrands(const FirstHalfFrame& f) {
+    glDisable(GL_DEPTH_TEST);
+    texturing(false);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    const double rows = tallStrandRows(f);
+    for (int i = 0; i < rows; ++i) {
+        glPushMatrix();
+        glTranslated(0, 0, 15);
+        drawRibbon(f.show.paths.strandPaths[i], 0.0, 250.0 * frameRamp(f, 8 + 0.8 * i, 0.03), 0.0,
+                   0.0, -1.0);
+        glPopMatrix();
+    }
+}
+
+void strandCrawlers(const FirstHalfFrame& f) {
+    glPushMatrix();
+    bindSlot(f, 10);
+    showSeed(f.random, 42344234);
+    glTranslated(0, 0, 15);
+    const double rows = tallStrandRows(f);
+    for (int pass = 0; pass < 20; ++pass) {
+        for (int i = 0; i < rows; ++i) {
+            const double u1 = frand(f.random);
+            const double u2 = frand(f.random);
+            const double p = (1.0 + 0.3 * u2) * 7.0 * std::max(0.0, 20.0 * u1 + f.t - 30.0);
+            drawCrawler(f.show.paths.strandPaths[i], p, p / 7.0, 1.1, 1.0, true);
+        }
+    }
+    glPopMatrix();
+}
+
+void earlyBlackShapes(const FirstHalfFrame& f) {
+    const double t = f.t;
+    glColor3f(0.0f, 0.0f, 0.0f);
+    if (t < 33) {
+        shape(kShapeF3, 0, 0, 0, 10, 70);
+    }
+    if (t < 33.5) {
+        shape(kShapeF3, 0, 40, 0, 138, 110);
+    }
+    if (t < 20) {
+        shape(kShapeF3, 24, -64, 0, -198, 40);
+    }
+    if (t > 5 && t < 40) {
+        shape(kShapeF3, 0, 88, 0, -160, 30);
+    }
+}
+
+void card(const FirstHalfFrame& f) {
+    glPushMatrix();
+    texturing(true);
+    multiplyBlending();
+    glColor3f(1.0f, 1.0f, 1.0f);
+    bindSlot(f, 23);
+    glTranslated(-5.2, 50, 3);
+    if (f.t > 6 && f.t < 36) {
+        drawQuad(20, 30, 30);
+    }
+    glPopMatrix();
+}
+
+// The two red shapes print over what lies below; this one is scaled before it
+// is turned.
+void redShapes(const FirstHalfFrame& f) {
+    multiplyBlending();
+    glColor3f(0.7f, 0.0f, 0.0f);
+    if (f.t > 2 && f.t < 35.78) {
+        glPushMatrix();
+        glTranslated(14, 20, 0);
+        glScaled(80, 80, 0);
+        glRotated(62.2, 0, 0, 1);
+        glCallList(kShapeF);
+        glPopMatrix();
+    }
+    glDisable(GL_BLEND);
+
+    multiplyBlending();
+    glColor3f(0.3f, 0.0f, 0.0f);
+    shape(kShapeF3, 0, 116, 0, 30, 80);
+    glDisable(GL_BLEND);
+}
+
+// The logo's outlines drawn line by line from 14 s, each line running out
+// from its start, all gone by 29 s.
+void redContours(const FirstHalfFrame& f) {
+    const auto& contours = f.show.paths.contourPaths;
+    glColor3f(0.7f, 0.0f, 0.0f);
+    glLineWidth(lineWidthFor(f.context.viewWidth, 450.0));
+    const double shown =
+        static_cast<double>(contours.size()) * (frameRamp(f, 14, 1) - frameRamp(f, 28, 1));
+    for (int a = 0; a < shown && a < static_cast<int>(contours.size()); ++a) {
+        const Path& contour = contours[a];
+        const double points = frameRamp(f, 15.2 + 0.15 * a, 0.44) * contour.count;
+        glBegin(GL_LINE_STRIP);
+        for (int p = 0; p < points && p < static_cast<int>(contour.points.size()); ++p) {
+            const Vec4& v = contour.points[p];
+            glVertex3d(1.7 * 0.12 * v.x + 19.4, 0.12 * v.y + 40.2, 0.0);
+        }
+        glEnd();
+    }
+}
+
+void blobSpots(const FirstHalfFrame& f) {
+    const double spots = 14.0 * (1.0 - frameRamp(f, 32, 1));
+    darkenBlending();
+    texturing(true);
+    bindSlot(f, 10);
+    showSeed(f.random, 231236);
+    for (int j = 0; j < spots; ++j) {
+        glColor3f(0.6f, 0.5f, 0.5f);
+        const double u1 = frand(f.random);
+        const double u2 = frand(f.random);
+        glPushMatrix();
+        glTranslated(200 * u2 - 100, 200 * u1 - 100, 0);
+        drawQuad(0, 40, 40);
+        glPopMatrix();
+    }
+}
+
+void tendrils(const FirstHalfFrame& f) {
+    const double rows = 20.0 * (frameRamp(f, 2, 1) - frameRamp(f, 25, 1));
+    for (int i = 0; i < rows; ++i) {
+        const double u = frand(f.random);
+        glColor3f(0.0f, 0.0f, 0.0f);
+        glPushMatrix();
+        glTranslated(0, 0, 20);
+        drawTendril(f.show.paths.tendrilPaths[i], (1.0 + 0.02 * u) * f.t * 7.0);
+        glPopMatrix();
+    }
+}
+
+// Two hundred creatures, each on its own swarm path, placed by where the long
+// wander path has got to; a few trail leaves between 7 and 32 s.
+void swarm(const FirstHalfFrame& f) {
+    if (!(f.t < 95)) {
+        return;
+    }
+    const double t = f.t;
+    const ShowPaths& paths = f.show.paths;
+    const double lateSize = frameRamp(f, 7, 0.3) - frameRamp(f, 30, 0.3);
+    showSeed(f.random, 234234);
+    for (int a = 0; a < 200; ++a) {
+        double v = 1.0 + 0.02 * frand(f.random);
+        const double clock = a < 70 ? std::max(0.0, t + 5.0) : std::max(0.0, t - 10.0);
+        if (a > 70) {
+            v *= 1.5;
+        }
+        if (a > 180) {
+            v *= 0.8;
+        }
+        const double w = frand(f.random);
+        const Vec4 p = pathPoint(paths.wanderPath, 7.0 * clock * v + 80.0 * w);
+        const double q = p.x - 80.0 * w;
+        bindSlot(f, 10);
+        const double size = a < 71 ? 1.0 : lateSize;
+        const double stretch = a < 31 ? 1.7 : (a < 181 ? 1.3 : 1.0);
+        drawCrawler(paths.swarmPaths[a], q, q / 7.0, stretch, size, true);
+
+        const double w2 = frand(f.random);
+        const double trailSpeed = (0.9 * w2 + 0.1) * v * 0.7;
+        bindSlot(f, 11);
+        if (t > 7 && t < 32 && a > 131 && a < 154) {
+            leafTrail(paths.swarmPaths[a], 7.0 * t * trailSpeed);
+        }
+        glColor3f(0.7f, 0.0f, 0.0f);
+    }
+}
+
+void titleCard(const FirstHalfFrame& f) {
+    if (!(f.t > 26 && f.t < 46)) {
+        return;
+    }
+    glPushMatrix();
+    texturing(true);
+    addBlending();
+    bindSlot(f, 13);
+    const double b = easeCurve(1.0, 1.0);
+    glColor3d(b, b, b);
+    glTranslated(-21.89, 161.6, 15);
+    drawQuad(0, 16, 16);
+    glPopMatrix();
+}
+
+}  // namespace
+
+void drawOpeningLayer(const FirstHalfFrame& f) {
+    const double t = f.t;
+    backdrop();
+    strandRows(f);
+    strandTriplets(f);
+    if (t > 45 && t < 76) {
+        glColor3f(0.0f, 0.3f, 0.5f);
+        shape(kShapeF2, 0, 400, 0, -130, 150);
+    }
+    if (t < 42) {
+        glColor3f(1.0f, 1.0f, 1.0f);
+        shape(kShapeF2, 0, 0, 20, -52, 150);
+    }
+    panels();
+    verticalStripes(f);
+    horizontalStripes(f);
+    if (t > 47 && t < 85) {
+        glColor3f(0.0f, 0.0f, 0.0f);
+        shape(kShapeF3, 0, 340, 0, 39, 90);
+        glColor3f(0.1f, 0.42f, 0.7f);
+        shape(kShapeF3, 0, 420, 0, -117, 100);
+    }
+    if (t > 72) {
+        waterLine(f);
+    }
+    if (t < 45) {
+        glColor3f(0.0f, 0.0f, 0.0f);
+        shape(kShapeF2, -50, -80, 10, 0, 100);
+        shape(kShapeF2, 90, 30, 10, 160, 120);
+        shape(kShapeF2, -50, 33.7, 10, 110, 70);
+    }
+    scrollOrnaments(f);
+    scissors(f);
+    tallStrands(f);
+    strandCrawlers(f);
+    earlyBlackShapes(f);
+    card(f);
+    redShapes(f);
+    redContours(f);
+    blobSpots(f);
+    tendrils(f);
+    swarm(f);
+    titleCard(f);
+}
