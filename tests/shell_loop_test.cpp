@@ -5,6 +5,7 @@
 #include "shell/window_events.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"
+#include "support/test_show_data.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ TEST(ShellLoop, FailedWindowNeverEntersTheLoop) {
 }
 
 TEST_F(ShellLoopGl, QueuedEventsAreDrainedBeforeEachFrameAndCloseEndsWithZero) {
+    ScopedWorkingDirectory data(testShowData());
     TestShell test;
     test.fake.windows.modes = {{1280, 720}, {1024, 768}};
     test.fake.windows.dialogAnswer = [](const DialogTemplate& dialog, DialogState& state) {

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 
+#include "shell/frame_driver.h"
 #include "shell/window_context.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"
+#include "support/test_show_data.h"
 
 namespace {
 
@@ -81,6 +83,8 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
         {true, true, false, true, 0},
         {true, false, true, false, 50},  // windowed instead, after the question
     };
+    // Opening the window runs the show's initialisation on real (small) data.
+    ScopedWorkingDirectory data(testShowData());
     for (const Case& c : cases) {
         TestShell test;
         test.settings.viewWidth = 1024;
@@ -107,6 +111,7 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
         EXPECT_EQ(test.fake.windows.callCount("inhibitScreenSaver"), 1);
 
         // The release puts the desktop's mode and the cursor back only after a change.
+        releaseDemo(test.shell);
         destroyWindowAndContext(test.shell);
         EXPECT_EQ(test.fake.windows.callCount("restoreDesktopMode"), c.fullscreen ? 1 : 0);
         EXPECT_TRUE(test.fake.windows.cursorShown);
@@ -115,12 +120,16 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
 }
 
 TEST_F(WindowContextGl, SingleSampleProgramAsksForAnOrdinaryWindow) {
+    ScopedWorkingDirectory data(testShowData());
     TestShell test(singleSampleVariant);
     test.settings.viewWidth = test.settings.viewHeight = 100;
     test.fake.windows.extensions = "GL_EXT_blend_minmax";
     ASSERT_TRUE(createWindowAndContext(test.shell, showWindowTitle, 800, 600, 32, false));
     EXPECT_EQ(test.fake.windows.windowRequests[0].samples, 0);
-    EXPECT_TRUE(test.fake.messages.boxes.empty());
+    for (const auto& box : test.fake.messages.boxes) {
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    }
+    releaseDemo(test.shell);
 }
 
 TEST_F(WindowContextGl, ReleaseProblemsAreReportedAndDoNotStopTheRelease) {

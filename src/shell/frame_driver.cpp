@@ -10,10 +10,12 @@
 
 namespace {
 
-// The demo's process-wide records: one instance each.
-DemoState demoState;
-RenderContext renderContext;
-LiveMusic liveMusic;
+// The demo's process-wide records: one instance each. They are never
+// destroyed, so the sound device's thread can never outlive what it reads,
+// however the process ends.
+DemoState& demoState = *new DemoState;
+RenderContext& renderContext = *new RenderContext;
+LiveMusic& liveMusic = *new LiveMusic;
 MusicSource liveSource;
 
 constexpr const char* kMusicFile = "music//Brevanul - Ready Osterlin.mp3";
@@ -107,6 +109,15 @@ void runFrame(Shell& shell) {
             shell.platform.process.exitProcess(0);
             return;
     }
+}
+
+void releaseDemo(Shell&) {
+    // The sound device's thread reads the sample until the device is closed.
+    if (demoState.music != nullptr) {
+        demoState.music->close(demoState.music->self);
+        demoState.music = nullptr;
+    }
+    demoState.show.reset();
 }
 
 double currentDemoTime(const Shell&) {

@@ -19,6 +19,10 @@ bool initialiseDemo(Shell& shell);
 // show is over or its closing fade is complete.
 void runFrame(Shell& shell);
 
+// When the window is closed: stops the music and lets the show go, before
+// the window and its context are released.
+void releaseDemo(Shell& shell);
+
 double currentDemoTime(const Shell& shell);
 
 CaptureValues currentCaptureValues(const Shell& shell);

@@ -49,6 +49,7 @@ int runShell(Shell& shell) {
         }
         idlePass(shell);
     }
+    releaseDemo(shell);
     destroyWindowAndContext(shell);
     return 0;
 }

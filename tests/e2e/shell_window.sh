@@ -73,13 +73,13 @@ run_show() {
     if [ "$mode" = fullscreen ]; then
         [ "$x $y $w $h" = "0 0 $screen_width $screen_height" ] ||
             fail "full screen window at $x,$y size ${w}x$h"
-        painted "$shot" 0 0 $screen_width $screen_height || fail "the show draws nothing"
+        wait_for 30 "the show to paint its window" window_painted "$window"
     else
         read -r left _ top _ < <(frame_extents "$window")
         # The frame's outer corner at (50, 50), the drawing area 16:9 of the width.
         [ "$((x - left)) $((y - top)) $w $h" = "50 50 1280 720" ] ||
             fail "windowed frame at $((x - left)),$((y - top)) size ${w}x$h"
-        painted "$shot" "$x" "$y" "$w" "$h" || fail "the show draws nothing"
+        wait_for 30 "the show to paint its window" window_painted "$window"
         [ "$(brightest "$shot" 0 0 40 40)" != 0 ] || fail "the background is not visible"
         [ "$(brightest "$shot" 0 $((y + h + 10)) 400 100)" != 0 ] ||
             fail "the window is taller than 16:9"

@@ -24,14 +24,19 @@ program_pid=$!
 # "Windowed" on, then "Run ... ".
 answer_dialog Tab Tab Tab space Return
 window=$(show_window)
-sleep 4
-import -window root "$shots/show-music.png"
-read -r x y w h _ < <(geometry "$window")
-painted "$shots/show-music.png" "$x" "$y" "$w" "$h" || fail "the show draws nothing"
+wait_for 30 "the show to paint its window" window_painted "$window"
+cp "$work/painted.png" "$shots/show-music.png"
 
-xdotool windowactivate --sync "$window" key Escape
+# Held as a person holds a key, across a few frames (the loop latches it
+# between frames).
+xdotool windowactivate --sync "$window" keydown Escape
+sleep 2
+xdotool keyup Escape
 finish_program quillastra
-[ ! -s "$work/show.err" ] || fail "the show wrote to standard error"
+# SDL's disk driver announces itself on standard error; nothing else may appear.
+if grep -v -e 'SDL disk i/o audio driver' -e 'Writing to file' "$work/show.err" | grep -q .; then
+    fail "the show wrote to standard error"
+fi
 
 # 16-bit mono at 44100 Hz: a few seconds of it, and not silent.
 bytes=$(stat -c %s "$work/sound.raw")

@@ -95,6 +95,15 @@ painted() {
     awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }'
 }
 
+# window_painted WINDOW: photographs the screen and succeeds once the window
+# shows a picture (the opening seconds of the show may still be dark).
+window_painted() {
+    local x y w h
+    read -r x y w h _ < <(geometry "$1")
+    import -window root "$work/painted.png"
+    painted "$work/painted.png" "$x" "$y" "$w" "$h"
+}
+
 process_gone() {
     ! kill -0 "$program_pid" 2>/dev/null
 }
