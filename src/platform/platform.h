@@ -11,7 +11,7 @@ struct Platform {
     WindowSystem& windows;
     MessageBoxes& messages;
     Clipboard& clipboard;
-    Counter& counter;
+    CounterSource counter;
     ProcessExit& process;
 };
 

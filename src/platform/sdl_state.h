@@ -26,5 +26,5 @@ int runImGuiDialog(const DialogTemplate& dialog, DialogState& state);
 WindowSystem& sdlWindowSystem();
 MessageBoxes& sdlMessageBoxes();
 Clipboard& sdlClipboard();
-Counter& sdlCounter();
+CounterSource sdlCounter();
 ProcessExit& sdlProcessExit();

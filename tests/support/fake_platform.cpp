@@ -156,3 +156,8 @@ bool FakeClipboard::setText(const char* text) {
     texts.push_back(text);
     return true;
 }
+
+CounterSource fakeCounter(FakeCounter& fake) {
+    return CounterSource{&fake, [](void* self) { return static_cast<FakeCounter*>(self)->value; },
+                         [](void*) { return int64_t{1000000}; }};
+}

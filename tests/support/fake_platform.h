@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -94,12 +95,12 @@ public:
     bool setText(const char* text) override;
 };
 
-class FakeCounter final : public Counter {
-public:
-    std::uint64_t value = 0;
-    std::uint64_t now() override { return value; }
-    std::uint64_t frequency() override { return 1000000; }
+// A counter at a million counts a second that stands wherever the test puts it.
+struct FakeCounter {
+    int64_t value = 0;
 };
+
+CounterSource fakeCounter(FakeCounter& fake);
 
 class FakeProcessExit final : public ProcessExit {
 public:
@@ -114,5 +115,5 @@ struct FakePlatform {
     FakeClipboard clipboard;
     FakeCounter counter;
     FakeProcessExit process;
-    Platform platform{windows, messages, clipboard, counter, process};
+    Platform platform{windows, messages, clipboard, fakeCounter(counter), process};
 };
