@@ -96,13 +96,13 @@ TEST(ShellLoop, NoDisplayAndQuitEndBeforeAnyWindow) {
     ASSERT_EQ(noDisplay.fake.messages.boxes.size(), 1u);
     EXPECT_EQ(noDisplay.fake.messages.boxes[0].caption, "ERROR");
     EXPECT_EQ(noDisplay.fake.messages.boxes[0].text, "Failed To Register The Window Class.");
-    EXPECT_EQ(noDisplay.fake.windows.callCount("runDialog"), 0);
+    EXPECT_EQ(callCount(noDisplay.fake.windows, "runDialog"), 0);
 
     TestShell quit;
     quit.fake.windows.modes = {{1280, 720}};
     EXPECT_EQ(runShell(quit.shell), 0);
     EXPECT_EQ(quit.fake.process.codes, std::vector<int>{0});
-    EXPECT_EQ(quit.fake.windows.callCount("openWindow"), 0);
+    EXPECT_EQ(callCount(quit.fake.windows, "openWindow"), 0);
 }
 
 TEST(ShellLoop, FailedWindowNeverEntersTheLoop) {
@@ -160,8 +160,8 @@ TEST_F(ShellLoopGl, QueuedEventsAreDrainedBeforeEachFrameAndCloseEndsWithZero) {
                                             "swap",  "swap",  "event", "swap",  "event"};
     EXPECT_EQ(loop, expected);
     EXPECT_TRUE(test.settings.finished);
-    EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 1);
-    EXPECT_EQ(test.fake.windows.callCount("restoreDesktopMode"), 0);
+    EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1);
+    EXPECT_EQ(callCount(test.fake.windows, "restoreDesktopMode"), 0);
     EXPECT_TRUE(test.fake.process.codes.empty());
 }
 

@@ -59,12 +59,19 @@ TEST_F(SoundDeviceTest, PlaysTheSampleOnceThenSilence) {
 
     std::ifstream in(file_, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_GE(bytes.size(), 1600 * sizeof(int16_t));
     const auto* played = reinterpret_cast<const int16_t*>(bytes.data());
-    for (int i = 0; i < 1600; i += 97) {
-        EXPECT_EQ(played[i], samples[i]) << i;
+    const size_t count = bytes.size() / sizeof(int16_t);
+    // SDL feeds the driver silence while the device is paused, so the file
+    // may start with whole buffers of it, depending on when its thread ran.
+    size_t start = 0;
+    while (start < count && played[start] == 0) {
+        ++start;
     }
-    for (size_t i = 1600; i < bytes.size() / 2; ++i) {
+    ASSERT_GE(count, start + 1600);
+    for (size_t i = 0; i < 1600; i += 97) {
+        EXPECT_EQ(played[start + i], samples[i]) << i;
+    }
+    for (size_t i = start + 1600; i < count; ++i) {
         ASSERT_EQ(played[i], 0) << i;
     }
 }

@@ -43,9 +43,9 @@ TEST(WindowContext, EachFailingStepHasItsOwnTextAndReleasesEverything) {
         EXPECT_EQ(test.fake.messages.boxes[0].caption, "ERROR");
         EXPECT_EQ(test.fake.messages.boxes[0].text, failure.text);
         EXPECT_EQ(test.fake.messages.boxes[0].icon, MessageIcon::exclamation);
-        EXPECT_EQ(test.fake.windows.callCount("releaseContext"), 1) << failure.text;
-        EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 1) << failure.text;
-        EXPECT_EQ(test.fake.windows.callCount("showWindow"), 0) << failure.text;
+        EXPECT_EQ(callCount(test.fake.windows, "releaseContext"), 1) << failure.text;
+        EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1) << failure.text;
+        EXPECT_EQ(callCount(test.fake.windows, "showWindow"), 0) << failure.text;
     }
 }
 
@@ -64,8 +64,8 @@ TEST(WindowContext, RefusedModeAnsweredNoEndsStartUp) {
     EXPECT_EQ(test.fake.messages.boxes[1].text, "Program Will Now Close.");
     EXPECT_EQ(test.fake.messages.boxes[1].icon, MessageIcon::stop);
     // Nothing was opened, so nothing is released.
-    EXPECT_EQ(test.fake.windows.callCount("openWindow"), 0);
-    EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 0);
+    EXPECT_EQ(callCount(test.fake.windows, "openWindow"), 0);
+    EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 0);
 }
 
 using WindowContextGl = GlTest;
@@ -107,15 +107,15 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
         EXPECT_EQ(request.samples, 4);
         EXPECT_EQ(test.settings.fullscreen, c.fullscreen);
         EXPECT_EQ(test.fake.windows.cursorShown, !c.fullscreen);
-        EXPECT_EQ(test.fake.windows.callCount("showWindow"), 1);
-        EXPECT_EQ(test.fake.windows.callCount("inhibitScreenSaver"), 1);
+        EXPECT_EQ(callCount(test.fake.windows, "showWindow"), 1);
+        EXPECT_EQ(callCount(test.fake.windows, "inhibitScreenSaver"), 1);
 
         // The release puts the desktop's mode and the cursor back only after a change.
         releaseDemo(test.shell);
         destroyWindowAndContext(test.shell);
-        EXPECT_EQ(test.fake.windows.callCount("restoreDesktopMode"), c.fullscreen ? 1 : 0);
+        EXPECT_EQ(callCount(test.fake.windows, "restoreDesktopMode"), c.fullscreen ? 1 : 0);
         EXPECT_TRUE(test.fake.windows.cursorShown);
-        EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 1);
+        EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1);
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(WindowContextGl, ReleaseProblemsAreReportedAndDoNotStopTheRelease) {
     EXPECT_EQ(test.fake.messages.boxes[0].caption, "SHUTDOWN ERROR");
     EXPECT_EQ(test.fake.messages.boxes[0].text, "Release Of DC And RC Failed.");
     EXPECT_EQ(test.fake.messages.boxes[0].icon, MessageIcon::information);
-    EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 1);
+    EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1);
 }
 
 TEST_F(WindowContextGl, ViewportTreatsHeightZeroAsOne) {
