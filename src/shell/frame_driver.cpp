@@ -21,35 +21,28 @@ MusicSource liveSource;
 constexpr const char* kMusicFile = "music//Brevanul - Ready Osterlin.mp3";
 constexpr const char* kSoundCaption = "Quillastra  ";
 
-CounterSource counterOf(Counter& counter) {
-    return CounterSource{
-        &counter,
-        [](void* self) { return static_cast<int64_t>(static_cast<Counter*>(self)->now()); },
-        [](void* self) { return static_cast<int64_t>(static_cast<Counter*>(self)->frequency()); }};
-}
-
 // Opens the sound output, decodes the piece and starts it from its first
 // sample. A missing device ends the process with 1, a missing or unreadable
 // music file with 0.
 void startMusic(Shell& shell) {
     if (!openSoundDevice(liveMusic.device, 44100)) {
-        shell.platform.messages.show("Problem initializing FMod. \nProgram will now exit.",
-                                     kSoundCaption, MessageIcon::information);
-        shell.platform.process.exitProcess(1);
+        showMessage(shell.platform.messages, "Problem initializing FMod. \nProgram will now exit.",
+                    kSoundCaption, MessageIcon::information);
+        exitProcess(shell.platform.process, 1);
         return;
     }
     DecodedAudio audio;
     std::string error;
     if (!decodeMp3Mono(kMusicFile, audio, error) || audio.samples.empty() || audio.rate <= 0) {
-        shell.platform.messages.show("Problem initializing FMod. \nNo sound file.", kSoundCaption,
-                                     MessageIcon::information);
-        shell.platform.process.exitProcess(0);
+        showMessage(shell.platform.messages, "Problem initializing FMod. \nNo sound file.",
+                    kSoundCaption, MessageIcon::information);
+        exitProcess(shell.platform.process, 0);
         return;
     }
     openSpectrumAnalyser(liveMusic.analyser);
     // Frames follow each other as fast as they are drawn; a driver without
     // swap control is fine as it is.
-    shell.platform.windows.setSwapInterval(0);
+    setSwapInterval(shell.platform.windows, 0);
     playSample(liveMusic.device, std::move(audio.samples), static_cast<uint32_t>(audio.rate));
     liveSource = liveMusicSource(liveMusic);
     demoState.music = &liveSource;
@@ -72,15 +65,15 @@ bool initialiseDemo(Shell& shell) {
     demoState.show->towerStart = shell.variant.towerLevelsFrom;
     LoadFailure failure;
     if (!demoState.show->initialise(renderContext, failure)) {
-        shell.platform.messages.show(failure.text.c_str(), failure.caption.c_str(),
-                                     MessageIcon::information);
-        shell.platform.process.exitProcess(0);
+        showMessage(shell.platform.messages, failure.text.c_str(), failure.caption.c_str(),
+                    MessageIcon::information);
+        exitProcess(shell.platform.process, 0);
         return false;
     }
     if (shell.settings.musicEnabled) {
         startMusic(shell);
     }
-    demoState.counter = counterOf(shell.platform.counter);
+    demoState.counter = shell.platform.counter;
     startDemoClock(demoState);
     return true;
 }
@@ -97,7 +90,7 @@ void runFrame(Shell& shell) {
         case FrameOutcome::running:
             return;
         case FrameOutcome::showOver:
-            shell.platform.process.exitProcess(0);
+            exitProcess(shell.platform.process, 0);
             return;
         case FrameOutcome::closed:
             copyTextToClipboard(shell.captureLog, shell.platform.clipboard);
@@ -106,7 +99,7 @@ void runFrame(Shell& shell) {
             }
             destroyWindowAndContext(shell);
             demoState.show.reset();
-            shell.platform.process.exitProcess(0);
+            exitProcess(shell.platform.process, 0);
             return;
     }
 }
