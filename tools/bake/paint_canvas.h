@@ -89,9 +89,6 @@ inline Rgb blendPixel(Rgb dst, Rgb colour, float amount, Blend blend) {
     return mixRgb(dst, colour, amount);
 }
 
-// Paints colour through a coverage mask of the canvas's size.
-void paintMask(Canvas& canvas, const Mask& coverage, Rgb colour, float opacity, Blend blend);
-
 // A grey picture as a canvas (each channel the mask value).
 Canvas canvasFromMask(const Mask& mask);
 
