@@ -47,6 +47,7 @@ constexpr Panel rulerPanel{795, 850};
 constexpr Panel zoomPanel{880, 1110};
 constexpr double zoomStart = 40.5;  // the groove's first bars
 constexpr double zoomLength = 8.0;
+constexpr double trebleScale = 0.4;  // the treble panel's top
 
 double bassValue(float s) {
     const double x = std::clamp(s - 0.2, 0.0, 1.0);
@@ -132,35 +133,45 @@ double percentile(std::vector<float> v, double p) {
     return v[static_cast<size_t>(p * (v.size() - 1))];
 }
 
-// Per section: s[2] at its lowest, at the beats (peak within 0.2 s after
-// each) and at its highest; s[230] spread, and how often treble is above 0.
+// Per section: s[2] just before the beats (the median of where it has fallen
+// back to) and at the beats (the upper quartile of its peaks within 0.2 s
+// after each, so that kicks on half the beats still show), its largest value
+// and the largest bass; s[230] median, 90th percentile and largest, the largest
+// treble and how often treble is above 0.
 void printSections(const Summary& s, double duration) {
-    std::printf("%-13s %7s %7s | %5s %6s %5s %6s | %5s %5s %5s %5s %6s\n", "section", "from", "to",
-                "s2p10", "beatMd", "s2max", "bassMx", "s230m", "p90", "max", "trbMx", "trb>0");
+    std::printf("%-13s %7s %7s | %5s %5s %5s %6s | %5s %5s %5s %5s %6s\n", "section", "from", "to",
+                "fall", "hit", "s2max", "bassMx", "s230m", "p90", "max", "trbMx", "trb>0");
+    auto frameOf = [&](double t) {
+        return std::min(s.bass.size(), static_cast<size_t>(std::max(0.0, t) * framesPerSecond));
+    };
     for (int i = 0; i < musicSectionCount; ++i) {
         const double from = i == 0 ? 0.0 : barTime(musicSections[i].firstBar);
         const double to =
             i + 1 < musicSectionCount ? barTime(musicSections[i + 1].firstBar) : duration;
-        const size_t f0 = static_cast<size_t>(from * framesPerSecond);
-        const size_t f1 = std::min(s.bass.size(), static_cast<size_t>(to * framesPerSecond));
+        const size_t f0 = frameOf(from);
+        const size_t f1 = frameOf(to);
         if (f1 <= f0) {
             continue;
         }
         const std::vector<float> bass(s.bass.begin() + f0, s.bass.begin() + f1);
         const std::vector<float> treble(s.treble.begin() + f0, s.treble.begin() + f1);
         std::vector<float> beatPeaks;
+        std::vector<float> beforeBeats;
         for (int k = static_cast<int>(std::ceil((from - firstBeatTime) / beatLength));; ++k) {
             const double t = beatTime(k);
             if (t >= to) {
                 break;
             }
             float peak = 0.0f;
-            for (size_t f = static_cast<size_t>(t * framesPerSecond);
-                 f < std::min(s.bass.size(), static_cast<size_t>((t + 0.2) * framesPerSecond));
-                 ++f) {
+            for (size_t f = frameOf(t); f < frameOf(t + 0.2); ++f) {
                 peak = std::max(peak, s.bass[f]);
             }
+            float floor = 1.0f;
+            for (size_t f = frameOf(t - 0.08); f < frameOf(t); ++f) {
+                floor = std::min(floor, s.bass[f]);
+            }
             beatPeaks.push_back(peak);
+            beforeBeats.push_back(floor);
         }
         const float bassMax = *std::max_element(bass.begin(), bass.end());
         const float trebleMax = *std::max_element(treble.begin(), treble.end());
@@ -168,10 +179,10 @@ void printSections(const Summary& s, double duration) {
             std::count_if(treble.begin(), treble.end(), [](float v) { return v > 0.03f; }) /
             static_cast<double>(treble.size());
         std::printf(
-            "%-13s %7.2f %7.2f | %5.2f %6.2f %5.2f %6.3f | %5.3f %5.3f %5.3f %5.3f %5.0f%%\n",
-            musicSections[i].name, from, to, percentile(bass, 0.1), percentile(beatPeaks, 0.5),
-            bassMax, bassValue(bassMax), percentile(treble, 0.5), percentile(treble, 0.9),
-            trebleMax, trebleValue(trebleMax), above * 100.0);
+            "%-13s %7.2f %7.2f | %5.2f %5.2f %5.2f %6.3f | %5.3f %5.3f %5.3f %5.3f %5.0f%%\n",
+            musicSections[i].name, from, to, percentile(beforeBeats, 0.5),
+            percentile(beatPeaks, 0.75), bassMax, bassValue(bassMax), percentile(treble, 0.5),
+            percentile(treble, 0.9), trebleMax, trebleValue(trebleMax), above * 100.0);
     }
 }
 
@@ -254,8 +265,9 @@ int runMusic(int argc, char** argv) {
     // The two values the pictures read, per column: raw bin (grey range) and
     // the show's value (coloured range).
     auto drawCurves = [&](const Panel& p, const std::vector<float>& raw, double (*value)(float),
-                          Colour colour, double threshold) {
-        const int ty = yOfValue(p, threshold);
+                          Colour colour, double threshold, double scale) {
+        auto y = [&](double v) { return yOfValue(p, v / scale); };
+        const int ty = y(threshold);
         for (int x = 0; x < imageWidth; x += 3) {
             setPixel(c, x, ty, grid);
         }
@@ -271,19 +283,19 @@ int runMusic(int argc, char** argv) {
                 vlo = std::min(vlo, value(raw[f]));
                 vhi = std::max(vhi, value(raw[f]));
             }
-            verticalLine(c, x, yOfValue(p, hi), yOfValue(p, lo) + 1, rawColour);
+            verticalLine(c, x, y(hi), y(lo) + 1, rawColour);
             if (vhi > 0.0) {
-                verticalLine(c, x, yOfValue(p, vhi), yOfValue(p, vlo) + 1, colour);
+                verticalLine(c, x, y(vhi), y(vlo) + 1, colour);
             }
         }
     };
     drawPanelFrame(c, bassPanel, "");
-    drawCurves(bassPanel, summary.bass, bassValue, bassColour, 0.2);
+    drawCurves(bassPanel, summary.bass, bassValue, bassColour, 0.2, 1.0);
     drawText(c, 6, bassPanel.top + 4, "BIN 2 (GREY) AND BASS = CLAMP(S2 - 0.2)^2, 0..1",
              bassColour);
     drawPanelFrame(c, treblePanel, "");
-    drawCurves(treblePanel, summary.treble, trebleValue, trebleColour, 0.03);
-    drawText(c, 6, treblePanel.top + 4, "BIN 230 (GREY) AND TREBLE = CLAMP(S230 - 0.03), 0..1",
+    drawCurves(treblePanel, summary.treble, trebleValue, trebleColour, 0.03, trebleScale);
+    drawText(c, 6, treblePanel.top + 4, "BIN 230 (GREY) AND TREBLE = CLAMP(S230 - 0.03), 0..0.4",
              trebleColour);
 
     fillRect(c, 0, rulerPanel.top, imageWidth, rulerPanel.bottom + 24, background);

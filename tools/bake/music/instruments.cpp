@@ -171,7 +171,7 @@ MetalVoice metalVoice(Instrument instrument) {
             return {{7217.0, 8630.0, 9905.3, 11460.0, 12850.0, 0.0},
                     {0.25f, 0.35f, 1.0f, 0.4f, 0.25f, 0.0f},
                     0.55f,
-                    0.5f,
+                    0.6f,
                     0.035,
                     0.032,
                     7000.0};
@@ -179,7 +179,7 @@ MetalVoice metalVoice(Instrument instrument) {
             return {{7217.0, 8630.0, 9905.3, 11460.0, 12850.0, 0.0},
                     {0.25f, 0.35f, 1.0f, 0.4f, 0.25f, 0.0f},
                     0.5f,
-                    0.45f,
+                    0.55f,
                     0.2,
                     0.2,
                     6500.0};
@@ -344,7 +344,7 @@ void renderPluck(const NoteEvent& note, const NoteWriter& out, int64_t from, int
             const double muted = x < note.length ? 1.0 : std::exp(-(x - note.length) / 0.07);
             return muted * tailFade(x, out.total, 0.02);
         });
-        out.put(n, averaged * amplitude * note.velocity * 0.9f);
+        out.put(n, averaged * amplitude * note.velocity * 3.0f);
     }
 }
 

@@ -21,15 +21,15 @@ struct TrackSetting {
 };
 
 constexpr TrackSetting trackSettings[trackCount] = {
-    {0.8f, 0.00f, 0.0f, 0.0f},     // kick
-    {0.38f, 0.25f, 0.3f, 0.0f},    // snare
-    {0.55f, 0.10f, 0.0f, 0.0f},    // metal
-    {0.38f, 0.00f, 0.85f, 0.0f},   // bass
-    {0.38f, 0.45f, 0.6f, 0.0f},    // pad
-    {0.27f, 0.30f, 0.45f, 0.35f},  // pluck
-    {0.24f, 0.45f, 0.3f, 0.40f},   // bell
-    {0.29f, 0.30f, 0.35f, 0.30f},  // lead
-    {0.34f, 0.40f, 0.3f, 0.0f},    // effects
+    {0.80f, 0.00f, 0.0f, 0.0f},    // kick
+    {0.55f, 0.25f, 0.3f, 0.0f},    // snare
+    {0.42f, 0.10f, 0.0f, 0.0f},    // metal
+    {0.45f, 0.00f, 0.85f, 0.0f},   // bass
+    {0.27f, 0.45f, 0.6f, 0.0f},    // pad
+    {0.40f, 0.30f, 0.45f, 0.35f},  // pluck
+    {0.45f, 0.45f, 0.3f, 0.40f},   // bell
+    {0.36f, 0.30f, 0.35f, 0.30f},  // lead
+    {0.28f, 0.40f, 0.3f, 0.0f},    // effects
 };
 
 // The master: loudness trim before the limiter, and the limiter's ceiling.

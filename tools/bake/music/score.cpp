@@ -505,8 +505,8 @@ void writePadsAndBass(Composer& c) {
 
 void writeDrums(Composer& c) {
     // Hats come in by the title card, the groove by the growing strands.
-    c.drums(10, 13, hatsOnly, hatsOnly, 0.6f);
-    c.drums(13, 15, hatsShaker, hatsShaker, 0.7f);
+    c.drums(10, 13, hatsOnly, hatsOnly, 0.85f);
+    c.drums(13, 15, hatsShaker, hatsShaker, 0.9f);
     c.roll(14.5, 15, 2, 0.15f, 0.5f);
     c.crash(15, 0.7f);
     c.drums(15, 33, grooveA, grooveB, 0.9f);
