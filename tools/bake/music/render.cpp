@@ -109,9 +109,9 @@ void applyPadFilter(const Automation& cutoff, int64_t first, Stereo& track) {
     }
 }
 
-// Ping-pong echo: a dotted eighth on the left, a beat on the right, darker
-// with every repeat.
-void runEcho(const Stereo& send, Stereo& out) {
+// Ping-pong echo of a mono send: a dotted eighth on the left, a beat on the
+// right, darker with every repeat. The echoes go through the hall as well.
+void runEcho(const std::vector<float>& send, Stereo& mix, Stereo& reverbSend) {
     DelayLine lines[2];
     const size_t leftDelay = static_cast<size_t>(std::lround(0.75 * beatLength * musicRate));
     const size_t rightDelay = static_cast<size_t>(std::lround(1.0 * beatLength * musicRate));
@@ -121,14 +121,15 @@ void runEcho(const Stereo& send, Stereo& out) {
     tuneOnePole(tone[0], 3500.0);
     tuneOnePole(tone[1], 3500.0);
     const float feedback = 0.38f;
-    for (size_t i = 0; i < send.left.size(); ++i) {
+    for (size_t i = 0; i < send.size(); ++i) {
         const float l = readDelay(lines[0], leftDelay);
         const float r = readDelay(lines[1], rightDelay);
-        const float input = 0.5f * (send.left[i] + send.right[i]);
-        writeDelay(lines[0], runOnePole(tone[0], input + r * feedback));
+        writeDelay(lines[0], runOnePole(tone[0], send[i] + r * feedback));
         writeDelay(lines[1], runOnePole(tone[1], l * feedback));
-        out.left[i] += l;
-        out.right[i] += r;
+        mix.left[i] += l;
+        mix.right[i] += r;
+        reverbSend.left[i] += l * 0.5f;
+        reverbSend.right[i] += r * 0.5f;
     }
 }
 
@@ -203,12 +204,11 @@ void renderMusic(const Score& score, int64_t first, int64_t count,
 
     Stereo mix;
     Stereo reverbSend;
-    Stereo echoSend;
-    Stereo track;
+    std::vector<float> echoSend(frames, 0.0f);
     resize(mix, frames);
     resize(reverbSend, frames);
-    resize(echoSend, frames);
     for (int t = 0; t < trackCount; ++t) {
+        Stereo track;
         resize(track, frames);
         for (const NoteEvent& note : score.notes) {
             if (static_cast<int>(trackOf(note.instrument)) == t) {
@@ -228,24 +228,16 @@ void renderMusic(const Score& score, int64_t first, int64_t count,
             mix.right[i] += r;
             reverbSend.left[i] += l * setting.reverbSend;
             reverbSend.right[i] += r * setting.reverbSend;
-            echoSend.left[i] += l * setting.delaySend;
-            echoSend.right[i] += r * setting.delaySend;
+            echoSend[i] += 0.5f * (l + r) * setting.delaySend;
         }
     }
-    // Echoes go through the hall as well.
-    Stereo echoes;
-    resize(echoes, frames);
-    runEcho(echoSend, echoes);
-    for (size_t i = 0; i < frames; ++i) {
-        mix.left[i] += echoes.left[i];
-        mix.right[i] += echoes.right[i];
-        reverbSend.left[i] += echoes.left[i] * 0.5f;
-        reverbSend.right[i] += echoes.right[i] * 0.5f;
-    }
+    runEcho(echoSend, mix, reverbSend);
+    echoSend = std::vector<float>();
     Reverb hall;
     openReverb(hall, 0.86f, 0.35f);
     runReverb(hall, reverbSend.left.data(), reverbSend.right.data(), mix.left.data(),
               mix.right.data(), frames, 1.0f);
+    reverbSend = Stereo();
     for (size_t i = 0; i < frames; ++i) {
         const float gain = masterGain * endFade(frameTime(start + static_cast<int64_t>(i)));
         mix.left[i] *= gain;

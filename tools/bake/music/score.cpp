@@ -579,9 +579,10 @@ void writeMelodies(Composer& c) {
     // Awakening: the theme's first lines on the bell, softly.
     c.phrase(Instrument::bell, 4, theme, 0, 16, 0, 0.5f, 0.3f);
     c.phrase(Instrument::bell, 8, theme, 16, 24, 0, 0.45f, 0.3f);
-    c.arpeggio(4, 15, 0.35f, 0.35f, 12, 2);
-    // Hats section: the arpeggio fills in.
-    c.phrase(Instrument::bell, 10, theme, 0, 16, -12, 0.4f, 0.2f);
+    c.arpeggio(4, 10, 0.35f, 0.35f, 12, 2);
+    // Hats section: the arpeggio fills in, the bell sings the answer.
+    c.arpeggio(10, 15, 0.3f, 0.4f);
+    c.phrase(Instrument::bell, 10, answer, 0, 16, 0, 0.45f, 0.3f);
     // Groove.
     c.arpeggio(15, 34, 0.35f, 0.45f);
     c.phrase(Instrument::lead, 19, theme, 0, 32, 0, 0.85f, 0.45f);
