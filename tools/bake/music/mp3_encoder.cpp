@@ -29,7 +29,7 @@ bool encodeMp3(const float* interleaved, int64_t frames, std::vector<uint8_t>& m
     lame_set_mode(lame.get(), JOINT_STEREO);
     lame_set_VBR(lame.get(), vbr_off);
     lame_set_brate(lame.get(), 192);
-    lame_set_quality(lame.get(), 2);
+    lame_set_quality(lame.get(), 5);
     lame_set_bWriteVbrTag(lame.get(), 1);
     if (lame_init_params(lame.get()) < 0) {
         error = "the MP3 encoder refuses its settings";

@@ -207,8 +207,8 @@ void renderMusic(const Score& score, int64_t first, int64_t count,
     std::vector<float> echoSend(frames, 0.0f);
     resize(mix, frames);
     resize(reverbSend, frames);
+    Stereo track;
     for (int t = 0; t < trackCount; ++t) {
-        Stereo track;
         resize(track, frames);
         for (const NoteEvent& note : score.notes) {
             if (static_cast<int>(trackOf(note.instrument)) == t) {
@@ -231,6 +231,7 @@ void renderMusic(const Score& score, int64_t first, int64_t count,
             echoSend[i] += 0.5f * (l + r) * setting.delaySend;
         }
     }
+    track = Stereo();
     runEcho(echoSend, mix, reverbSend);
     echoSend = std::vector<float>();
     Reverb hall;
