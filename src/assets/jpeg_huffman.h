@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "assets/jpeg_input.h"
+
+// A Huffman table of the standard (Annex C codes) with lookahead tables.
+struct JpegHuffmanTable {
+    static constexpr int lookaheadBits = 9;
+    static constexpr int lookaheadSize = 1 << lookaheadBits;
+
+    // (code length << 8) | symbol for codes of up to lookaheadBits; 0 for longer codes.
+    uint16_t lookahead[lookaheadSize];
+    // AC only: a code and its extra bits that fit the lookahead together, as
+    // (value << 16) | (zero run << 8) | total bits; 0 where they do not fit.
+    int32_t fastAc[lookaheadSize];
+    // Codes of length l, left-aligned to 16 bits, are below maxCode[l].
+    uint32_t maxCode[18];
+    int32_t valueOffset[17];  // symbol index = code + valueOffset[l]
+    uint8_t values[256];
+    bool defined = false;
+};
+
+// Builds a table from the 16 code-length counts and the symbols of a DHT
+// segment. Returns false when the counts describe no valid prefix code.
+bool buildHuffmanTable(JpegHuffmanTable& table, const uint8_t counts[16], const uint8_t* values,
+                       int valueCount);
+
+int decodeHuffmanSlow(JpegBitReader& reader, const JpegHuffmanTable& table);
+
+// The next symbol, or -1 for a code the table lacks. Needs count >= 16.
+inline int decodeHuffman(JpegBitReader& reader, const JpegHuffmanTable& table) {
+    const uint32_t entry = table.lookahead[reader.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+    if (entry != 0) {
+        skipBits(reader, static_cast<int>(entry >> 8));
+        return static_cast<int>(entry & 0xFF);
+    }
+    return decodeHuffmanSlow(reader, table);
+}

@@ -1,0 +1,402 @@
+#include "assets/jpeg_scan_decode.h"
+
+#include <cstring>
+
+#include "assets/jpeg_errors.h"
+
+const uint8_t jpegNaturalOrder[64 + 16] = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33,
+    40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36,
+    29, 22, 15, 23, 30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54,
+    47, 55, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
+
+namespace {
+
+constexpr int restartMarker0 = 0xD0;
+
+// Before each MCU: at the end of a restart interval, the RSTn marker must
+// follow. A different marker means the scan's data ended early.
+int32_t handleRestart(JpegFrame& f) {
+    if (f.restartInterval == 0) {
+        return jpegOk;
+    }
+    if (f.restartsToGo == 0) {
+        resetBits(f.bits);
+        const int marker = readMarker(f.input);
+        if (marker == restartMarker0 + f.nextRestart) {
+            f.nextRestart = (f.nextRestart + 1) & 7;
+            for (JpegComponent& c : f.components) {
+                c.dcPredictor = 0;
+            }
+            f.eobRun = 0;
+            f.dataMissing = false;
+        } else if (marker >= restartMarker0 && marker <= restartMarker0 + 7) {
+            return jpegBadRestartMarker;
+        } else {
+            f.input.pendingMarker = marker;
+            f.dataMissing = true;
+        }
+        f.restartsToGo = f.restartInterval;
+    }
+    --f.restartsToGo;
+    return jpegOk;
+}
+
+// Once the data is gone, the rest of a scan adds nothing unless a restart
+// marker is waiting to resynchronise.
+bool restIsEmpty(const JpegFrame& f) {
+    const int m = f.input.pendingMarker;
+    return f.dataMissing &&
+           (f.restartInterval == 0 || m < restartMarker0 || m > restartMarker0 + 7);
+}
+
+// A sequential block: raw coefficients in natural order into a zeroed block.
+// Returns the zigzag index of the last coefficient, or -1 for corrupt data.
+inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block) {
+    JpegBitReader& br = f.bits;
+    const JpegHuffmanTable& dc = f.dcTables[c.dcTable];
+    const JpegHuffmanTable& ac = f.acTables[c.acTable];
+    if (br.count < 32) {
+        refillBits(br, f.input);
+    }
+    const int size = decodeHuffman(br, dc);
+    if (size < 0 || size > 15) {
+        return -1;
+    }
+    const int32_t diff = size != 0 ? takeSigned(br, size) : 0;
+    c.dcPredictor =
+        static_cast<int32_t>(static_cast<uint32_t>(c.dcPredictor) + static_cast<uint32_t>(diff));
+    block[0] = static_cast<int16_t>(c.dcPredictor);
+    int last = 0;
+    for (int k = 1; k < 64;) {
+        if (br.count < 32) {
+            refillBits(br, f.input);
+        }
+        const int32_t fast = ac.fastAc[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+        if (fast != 0) {
+            k += (fast >> 8) & 15;
+            skipBits(br, fast & 0xFF);
+            if (k > 63) {
+                return -1;
+            }
+            block[jpegNaturalOrder[k]] = static_cast<int16_t>(fast >> 16);
+            last = k++;
+            continue;
+        }
+        const int rs = decodeHuffman(br, ac);
+        if (rs < 0) {
+            return -1;
+        }
+        const int run = rs >> 4;
+        const int s = rs & 15;
+        if (s == 0) {
+            if (run != 15) {
+                break;  // end of block
+            }
+            k += 16;
+            continue;
+        }
+        k += run;
+        if (k > 63) {
+            return -1;
+        }
+        block[jpegNaturalOrder[k]] = static_cast<int16_t>(takeSigned(br, s));
+        last = k++;
+    }
+    return last;
+}
+
+bool decodeDcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
+    JpegBitReader& br = f.bits;
+    if (br.count < 32) {
+        refillBits(br, f.input);
+    }
+    const int size = decodeHuffman(br, f.dcTables[c.dcTable]);
+    if (size < 0 || size > 15) {
+        return false;
+    }
+    const int32_t diff = size != 0 ? takeSigned(br, size) : 0;
+    c.dcPredictor =
+        static_cast<int32_t>(static_cast<uint32_t>(c.dcPredictor) + static_cast<uint32_t>(diff));
+    block[0] = static_cast<int16_t>(static_cast<uint32_t>(c.dcPredictor) << f.scan.approxLow);
+    return true;
+}
+
+bool decodeDcRefine(JpegFrame& f, int16_t* block) {
+    JpegBitReader& br = f.bits;
+    if (br.count < 1) {
+        refillBits(br, f.input);
+    }
+    if (takeBits(br, 1) != 0) {
+        block[0] = static_cast<int16_t>(block[0] | (1 << f.scan.approxLow));
+    }
+    return true;
+}
+
+bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
+    if (f.eobRun > 0) {
+        --f.eobRun;
+        return true;
+    }
+    JpegBitReader& br = f.bits;
+    const JpegHuffmanTable& ac = f.acTables[c.acTable];
+    const int end = f.scan.spectralEnd;
+    const int scale = 1 << f.scan.approxLow;
+    for (int k = f.scan.spectralStart; k <= end;) {
+        if (br.count < 32) {
+            refillBits(br, f.input);
+        }
+        const int rs = decodeHuffman(br, ac);
+        if (rs < 0) {
+            return false;
+        }
+        const int run = rs >> 4;
+        const int s = rs & 15;
+        if (s != 0) {
+            k += run;
+            if (k > end) {
+                return false;
+            }
+            block[jpegNaturalOrder[k]] = static_cast<int16_t>(takeSigned(br, s) * scale);
+            ++k;
+        } else if (run < 15) {
+            f.eobRun = (1 << run) - 1;
+            if (run != 0) {
+                f.eobRun += takeBits(br, run);
+            }
+            break;
+        } else {
+            k += 16;
+        }
+    }
+    return true;
+}
+
+// Appends one correction bit to a coefficient already known to be non-zero.
+inline void refineNonZero(JpegBitReader& br, JpegInput& input, int16_t& coefficient, int bit) {
+    if (br.count < 1) {
+        refillBits(br, input);
+    }
+    if (takeBits(br, 1) != 0 && (coefficient & bit) == 0) {
+        coefficient =
+            static_cast<int16_t>(coefficient >= 0 ? coefficient + bit : coefficient - bit);
+    }
+}
+
+bool decodeAcRefine(JpegFrame& f, JpegComponent& c, int16_t* block) {
+    JpegBitReader& br = f.bits;
+    const JpegHuffmanTable& ac = f.acTables[c.acTable];
+    const int end = f.scan.spectralEnd;
+    const int bit = 1 << f.scan.approxLow;
+    int k = f.scan.spectralStart;
+    if (f.eobRun == 0) {
+        for (; k <= end; ++k) {
+            if (br.count < 32) {
+                refillBits(br, f.input);
+            }
+            const int rs = decodeHuffman(br, ac);
+            if (rs < 0) {
+                return false;
+            }
+            int run = rs >> 4;
+            const int s = rs & 15;
+            int value = 0;
+            if (s != 0) {
+                if (s != 1) {
+                    return false;  // a refinement coefficient is always +-1
+                }
+                value = takeBits(br, 1) != 0 ? bit : -bit;
+            } else if (run != 15) {
+                f.eobRun = 1 << run;
+                if (run != 0) {
+                    f.eobRun += takeBits(br, run);
+                }
+                break;
+            }
+            // Refine non-zero coefficients on the way to the run's target zero.
+            for (; k <= end; ++k) {
+                int16_t& coefficient = block[jpegNaturalOrder[k]];
+                if (coefficient != 0) {
+                    refineNonZero(br, f.input, coefficient, bit);
+                } else if (--run < 0) {
+                    break;
+                }
+            }
+            if (value != 0) {
+                if (k > end) {
+                    return false;
+                }
+                block[jpegNaturalOrder[k]] = static_cast<int16_t>(value);
+            }
+        }
+    }
+    if (f.eobRun > 0) {
+        // Inside an end-of-band run only the correction bits remain.
+        for (; k <= end; ++k) {
+            int16_t& coefficient = block[jpegNaturalOrder[k]];
+            if (coefficient != 0) {
+                refineNonZero(br, f.input, coefficient, bit);
+            }
+        }
+        --f.eobRun;
+    }
+    return true;
+}
+
+enum class ScanKind { sequential, dcFirst, dcRefine, acFirst, acRefine };
+
+ScanKind scanKind(const JpegFrame& f) {
+    if (!f.progressive) {
+        return ScanKind::sequential;
+    }
+    if (f.scan.spectralStart == 0) {
+        return f.scan.approxHigh == 0 ? ScanKind::dcFirst : ScanKind::dcRefine;
+    }
+    return f.scan.approxHigh == 0 ? ScanKind::acFirst : ScanKind::acRefine;
+}
+
+bool decodeBufferedBlock(JpegFrame& f, ScanKind kind, JpegComponent& c, int16_t* block) {
+    switch (kind) {
+        case ScanKind::sequential:
+            return decodeSequentialBlock(f, c, block) >= 0;
+        case ScanKind::dcFirst:
+            return decodeDcFirst(f, c, block);
+        case ScanKind::dcRefine:
+            return decodeDcRefine(f, block);
+        case ScanKind::acFirst:
+            return decodeAcFirst(f, c, block);
+        case ScanKind::acRefine:
+            return decodeAcRefine(f, c, block);
+    }
+    return false;
+}
+
+inline void fillBlock(uint8_t* out, int stride, uint8_t value) {
+    for (int row = 0; row < 8; ++row) {
+        std::memset(out + row * stride, value, 8);
+    }
+}
+
+}  // namespace
+
+void startScan(JpegFrame& f) {
+    resetBits(f.bits);
+    for (JpegComponent& c : f.components) {
+        c.dcPredictor = 0;
+    }
+    f.eobRun = 0;
+    f.restartsToGo = f.restartInterval;
+    f.nextRestart = 0;
+    f.dataMissing = false;
+}
+
+int32_t decodeMcuRow(JpegFrame& f) {
+    const JpegScan& scan = f.scan;
+    int16_t* block = f.block;
+    for (int mcuX = 0; mcuX < f.mcusWide; ++mcuX) {
+        if (const int32_t code = handleRestart(f); code != jpegOk) {
+            return code;
+        }
+        for (int i = 0; i < scan.componentCount; ++i) {
+            JpegComponent& c = f.components[scan.components[i]];
+            for (int by = 0; by < c.v; ++by) {
+                uint8_t* out = c.plane + by * 8 * c.planeStride + mcuX * c.h * 8;
+                for (int bx = 0; bx < c.h; ++bx, out += 8) {
+                    if (f.dataMissing) {
+                        fillBlock(out, c.planeStride, 128);
+                        continue;
+                    }
+                    const int last = decodeSequentialBlock(f, c, block);
+                    if (last < 0) {
+                        return jpegCorruptData;
+                    }
+                    if (last == 0) {
+                        fillBlock(out, c.planeStride, dcOnlySample(block[0], c.quant[0]));
+                    } else {
+                        f.idct(block, c.quant, out, c.planeStride);
+                    }
+                    std::memset(block, 0, sizeof(f.block));
+                }
+            }
+        }
+        if (bitsExhausted(f.bits)) {
+            f.dataMissing = true;
+        }
+    }
+    return jpegOk;
+}
+
+int32_t decodeScanToCoefficients(JpegFrame& f) {
+    startScan(f);
+    const JpegScan& scan = f.scan;
+    const ScanKind kind = scanKind(f);
+    if (scan.componentCount == 1) {
+        // Non-interleaved: one block per MCU, over the blocks that hold samples.
+        JpegComponent& c = f.components[scan.components[0]];
+        for (int by = 0; by < c.usedBlocksHigh; ++by) {
+            for (int bx = 0; bx < c.usedBlocksWide; ++bx) {
+                if (const int32_t code = handleRestart(f); code != jpegOk) {
+                    return code;
+                }
+                if (restIsEmpty(f)) {
+                    return jpegOk;
+                }
+                if (f.dataMissing) {
+                    continue;
+                }
+                int16_t* block =
+                    c.coefficients + (static_cast<size_t>(by) * c.blocksWide + bx) * 64;
+                if (!decodeBufferedBlock(f, kind, c, block)) {
+                    return jpegCorruptData;
+                }
+                if (bitsExhausted(f.bits)) {
+                    f.dataMissing = true;
+                }
+            }
+        }
+        return jpegOk;
+    }
+    for (int mcuY = 0; mcuY < f.mcusHigh; ++mcuY) {
+        for (int mcuX = 0; mcuX < f.mcusWide; ++mcuX) {
+            if (const int32_t code = handleRestart(f); code != jpegOk) {
+                return code;
+            }
+            if (restIsEmpty(f)) {
+                return jpegOk;
+            }
+            if (f.dataMissing) {
+                continue;
+            }
+            for (int i = 0; i < scan.componentCount; ++i) {
+                JpegComponent& c = f.components[scan.components[i]];
+                for (int y = 0; y < c.v; ++y) {
+                    const size_t rowStart = static_cast<size_t>(mcuY * c.v + y) * c.blocksWide;
+                    for (int x = 0; x < c.h; ++x) {
+                        int16_t* block = c.coefficients + (rowStart + mcuX * c.h + x) * 64;
+                        if (!decodeBufferedBlock(f, kind, c, block)) {
+                            return jpegCorruptData;
+                        }
+                    }
+                }
+            }
+            if (bitsExhausted(f.bits)) {
+                f.dataMissing = true;
+            }
+        }
+    }
+    return jpegOk;
+}
+
+void reconstructMcuRow(JpegFrame& f, int mcuRow) {
+    for (int i = 0; i < f.componentCount; ++i) {
+        JpegComponent& c = f.components[i];
+        for (int y = 0; y < c.v; ++y) {
+            const size_t rowStart = static_cast<size_t>(mcuRow * c.v + y) * c.blocksWide;
+            const int16_t* block = c.coefficients + rowStart * 64;
+            uint8_t* out = c.plane + y * 8 * c.planeStride;
+            for (int x = 0; x < c.blocksWide; ++x, block += 64, out += 8) {
+                f.idct(block, c.quant, out, c.planeStride);
+            }
+        }
+    }
+}
