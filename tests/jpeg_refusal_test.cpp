@@ -131,16 +131,16 @@ const RefusalCase refusalCases[] = {
      Stage::header},
     {"noStartOfImage", [] { return Bytes(baseline().begin() + 2, baseline().end()); },
      jpegNoStartOfImage, Stage::header},
-    {"startOfImageAfter512Bytes",
+    {"startOfImageEndingPast512Bytes",
      [] {
-         Bytes f(600, 0x20);
+         Bytes f(511, 0x20);
          f.insert(f.end(), baseline().begin(), baseline().end());
          return f;
      },
      jpegNoStartOfImage, Stage::header},
-    {"startOfImageWithin512Bytes",
+    {"startOfImageEndingAt512Bytes",
      [] {
-         Bytes f(500, 0x20);
+         Bytes f(510, 0x20);
          f.insert(f.end(), baseline().begin(), baseline().end());
          return f;
      },

@@ -52,8 +52,8 @@ bool restIsEmpty(const JpegFrame& f) {
 
 // A sequential block: raw coefficients in natural order into a zeroed block.
 // Returns the zigzag index of the last coefficient, or -1 for corrupt data.
-inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block) {
-    JpegBitReader& br = f.bits;
+[[gnu::always_inline]] inline int decodeSequentialCoefficients(JpegFrame& f, JpegBitReader& br,
+                                                               JpegComponent& c, int16_t* block) {
     const JpegHuffmanTable& dc = f.dcTables[c.dcTable];
     const JpegHuffmanTable& ac = f.acTables[c.acTable];
     if (br.count < 32) {
@@ -106,6 +106,14 @@ inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block)
     return last;
 }
 
+inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block) {
+    // A local copy of the bit reader stays in registers through the loop.
+    JpegBitReader br = f.bits;
+    const int last = decodeSequentialCoefficients(f, br, c, block);
+    f.bits = br;
+    return last;
+}
+
 bool decodeDcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
     JpegBitReader& br = f.bits;
     if (br.count < 32) {
@@ -145,6 +153,16 @@ bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
     for (int k = f.scan.spectralStart; k <= end;) {
         if (br.count < 32) {
             refillBits(br, f.input);
+        }
+        const int32_t fast = ac.fastAc[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+        if (fast != 0) {
+            k += (fast >> 8) & 15;
+            skipBits(br, fast & 0xFF);
+            if (k > end) {
+                return false;
+            }
+            block[jpegNaturalOrder[k++]] = static_cast<int16_t>((fast >> 16) * scale);
+            continue;
         }
         const int rs = decodeHuffman(br, ac);
         if (rs < 0) {
