@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace jpeg_test;
+
 // Largest difference allowed per channel against djpeg. Both use the same
 // integer IDCT arithmetic and colour tables, so the samples agree exactly.
 constexpr int maxDifference = 0;

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace jpeg_test;
+
 TEST(JpegFileReader, ReadsChunksThenReportsTheEnd) {
     const std::string path = tempPath("reader.bin");
     writeFile(path, Bytes(5000, 7));

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace jpeg_test;
+
 std::string inspectTool() {
     const char* dir = std::getenv("QUILLASTRA_TEST_TOOLS");
     return std::string(dir != nullptr ? dir : ".") + "/tools/inspect/quillastra-inspect";

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace jpeg_test;
+
 enum class Stage { header, begin, rows, accepted };
 
 struct RefusalCase {

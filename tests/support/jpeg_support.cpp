@@ -13,6 +13,8 @@
 
 #include "assets/jpeg_decoder.h"
 
+namespace jpeg_test {
+
 std::string tempPath(const std::string& name) {
     return ::testing::TempDir() + "quillastra_jpeg_" + std::to_string(::getpid()) + "_" + name;
 }
@@ -157,3 +159,5 @@ int findSegment(const Bytes& jpeg, int marker) {
     }
     return -1;
 }
+
+}  // namespace jpeg_test

@@ -7,6 +7,8 @@
 // Helpers for the JPEG tests: pictures made here, JPEG files made by cjpeg,
 // reference decodes by djpeg, and decodes by the show's decoder.
 
+namespace jpeg_test {
+
 using Bytes = std::vector<uint8_t>;
 
 struct TestImage {
@@ -44,3 +46,5 @@ int findSegment(const Bytes& jpeg, int marker);
 std::string tempPath(const std::string& name);
 Bytes readFile(const std::string& path);
 void writeFile(const std::string& path, const Bytes& bytes);
+
+}  // namespace jpeg_test
