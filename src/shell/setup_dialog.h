@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/dialog_template.h"
+#include "shell/display_modes.h"
+#include "shell/settings.h"
+
+struct Shell;
+
+// The dialog as it opens: "Music" checked, "Windowed" and "Force 16:9" not,
+// every mode listed with its label and the default one selected. With no
+// mode at all "Run ... " is disabled.
+void initialiseSetupDialog(DialogState& state, const DisplayModeList& modes);
+
+// What "Run ... " stores: the options, then the sizes of the selected mode.
+void applySetupChoices(const DialogState& state, const DisplayModeList& modes, Settings& settings);
+
+// Window and drawing sizes for a w x h mode. "Force 16:9" draws w x
+// int(w * 0.5625); windowed, the window takes that height too, while full
+// screen keeps the w x h mode.
+void applyModeSize(Settings& settings, int width, int height);
+
+// Shows the dialog. "Run ... " stores the choices and returns true; "Quit",
+// Escape and the close box end the process with exit code 0 (and return false).
+bool runSetupDialog(Shell& shell);

@@ -1,0 +1,54 @@
+#include "shell/shell.h"
+
+#include "shell/frame_driver.h"
+#include "shell/setup_dialog.h"
+#include "shell/window_context.h"
+#include "shell/window_events.h"
+
+void latchEscape(Settings& settings, double demoTime) {
+    if (settings.keys[virtualKeyEscape] && !settings.finished) {
+        settings.finished = true;
+        settings.finishTime = demoTime;
+    }
+}
+
+void idlePass(Shell& shell) {
+    if (shell.settings.active) {
+        runFrame(shell);
+    }
+    latchEscape(shell.settings, currentDemoTime(shell));
+    shell.platform.windows.swapBuffers();
+}
+
+int runShell(Shell& shell) {
+    WindowSystem& windows = shell.platform.windows;
+    // Without a display nothing can be shown, not even the dialog.
+    if (!windows.openDisplay()) {
+        shell.platform.messages.show("Failed To Register The Window Class.", "ERROR",
+                                     MessageIcon::exclamation);
+        return 0;
+    }
+    enumerateDisplayModes(shell.displayModes, windows);
+    if (!runSetupDialog(shell)) {
+        return 0;
+    }
+    const Settings& settings = shell.settings;
+    if (!createWindowAndContext(shell, showWindowTitle, settings.windowWidth, settings.windowHeight,
+                                32, settings.fullscreen)) {
+        return 0;
+    }
+    // One event per pass; a frame only when none is waiting.
+    for (;;) {
+        WindowEvent event;
+        if (windows.nextEvent(event)) {
+            if (event.kind == WindowEventKind::closeRequested) {
+                break;
+            }
+            handleWindowEvent(shell, event);
+            continue;
+        }
+        idlePass(shell);
+    }
+    destroyWindowAndContext(shell);
+    return 0;
+}

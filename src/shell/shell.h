@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+#include "shell/display_modes.h"
+#include "shell/settings.h"
+#include "shell/surface_record.h"
+#include "shell/variant.h"
+
+// The records the shell works on, handed around by reference. The program
+// builds it from the process-wide records; tests build their own.
+struct Shell {
+    const Variant& variant;
+    Platform& platform;
+    Settings& settings;
+    SurfaceRecord& surfaces;
+    DisplayModeList& displayModes;
+    std::string& captureLog;
+};
+
+// The whole life of the process: resolutions, setup dialog, window and
+// context, then the main loop until the window is closed. Returns the exit
+// code of an ordinary end; other ends go through the platform's process exit.
+int runShell(Shell& shell);
+
+// One pass of the main loop with an empty event queue: a frame while the
+// window is not minimised, the Escape latch (also while minimised), the swap.
+void idlePass(Shell& shell);
+
+// Sets the closing latch the first time Escape is seen down.
+void latchEscape(Settings& settings, double demoTime);

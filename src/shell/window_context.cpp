@@ -1,0 +1,124 @@
+#include "shell/window_context.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "shell/capability_checks.h"
+#include "shell/frame_driver.h"
+#include "shell/shell.h"
+
+namespace {
+
+void showError(Shell& shell, const char* text) {
+    shell.platform.messages.show(text, "ERROR", MessageIcon::exclamation);
+}
+
+bool failAfterRelease(Shell& shell, const char* text) {
+    destroyWindowAndContext(shell);
+    showError(shell, text);
+    return false;
+}
+
+const char* openFailureText(WindowOpenResult result) {
+    switch (result) {
+        case WindowOpenResult::noGlLibrary:
+            return "Can't Create A GL Device Context.";
+        case WindowOpenResult::noVisual:
+            return "Can't Find A Suitable PixelFormat.";
+        case WindowOpenResult::noMultisampleVisual:
+            return "Can't Set The PixelFormat.";
+        case WindowOpenResult::failed:
+        case WindowOpenResult::opened:
+            break;
+    }
+    return "Window Creation Error.";
+}
+
+}  // namespace
+
+bool createWindowAndContext(Shell& shell, const char* title, int width, int height, int bits,
+                            bool fullscreenRequested) {
+    (void)bits;  // modes are always asked for at 32 bits per pixel
+    Settings& settings = shell.settings;
+    WindowSystem& windows = shell.platform.windows;
+    settings.fullscreen = fullscreenRequested;
+
+    if (settings.fullscreen && !windows.offersExactMode(DisplaySize{width, height})) {
+        if (shell.platform.messages.askYesNo(
+                "The Requested Fullscreen Mode Is Not Supported By\nYour Video Card. Use Windowed "
+                "Mode Instead?",
+                "TRN GL ;-)", MessageIcon::exclamation)) {
+            settings.fullscreen = false;
+        } else {
+            shell.platform.messages.show("Program Will Now Close.", "ERROR", MessageIcon::stop);
+            return false;
+        }
+    }
+    if (settings.fullscreen) {
+        windows.showCursor(false);
+    }
+
+    WindowRequest request;
+    request.title = title;
+    request.x = request.y = settings.fullscreen ? 0 : 50;
+    request.width = width;
+    request.height = height;
+    request.fullscreen = settings.fullscreen;
+    request.samples = shell.variant.windowSamples;
+    const WindowOpenResult opened = windows.openWindow(request);
+    if (opened != WindowOpenResult::opened) {
+        return failAfterRelease(shell, openFailureText(opened));
+    }
+    if (!windows.createContext()) {
+        return failAfterRelease(shell, "Can't Create A GL Rendering Context.");
+    }
+    if (!windows.makeContextCurrent()) {
+        return failAfterRelease(shell, "Can't Activate The GL Rendering Context.");
+    }
+    if (request.samples > 0 && !hasExtension(windows.contextExtensions(), "GL_ARB_multisample")) {
+        return failAfterRelease(shell, "Can't Set The PixelFormat.");
+    }
+    windows.showWindow();
+    windows.inhibitScreenSaver();
+    applyViewport(width, height);
+    if (!initGraphicsState(shell)) {
+        return failAfterRelease(shell, "Initialization Failed.");
+    }
+    return true;
+}
+
+void destroyWindowAndContext(Shell& shell) {
+    WindowSystem& windows = shell.platform.windows;
+    if (shell.settings.fullscreen) {
+        windows.restoreDesktopMode();
+        windows.showCursor(true);
+    }
+    if (!windows.releaseContext()) {
+        shell.platform.messages.show("Release Of DC And RC Failed.", "SHUTDOWN ERROR",
+                                     MessageIcon::information);
+    }
+    windows.destroyWindow();
+}
+
+void applyViewport(int width, int height) {
+    if (height == 0) {
+        height = 1;
+    }
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, static_cast<double>(width) / static_cast<double>(height),
+                   static_cast<double>(0.1f), 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+bool initGraphicsState(Shell& shell) {
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    return initialiseDemo(shell);
+}
