@@ -273,6 +273,10 @@ void card(const FirstHalfFrame& f) {
         drawQuad(20, 30, 30);
     }
     glPopMatrix();
+    // The red shapes and contour lines that follow carry no texture
+    // coordinates: left on, texturing would tint them all with the one texel
+    // of the card at whatever coordinate was issued last.
+    texturing(false);
 }
 
 // The two red shapes print over what lies below; this one is scaled before it
