@@ -26,6 +26,7 @@ answer_dialog Tab Tab Tab space Return
 window=$(show_window)
 wait_for 30 "the show to paint its window" window_painted "$window"
 cp "$work/painted.png" "$shots/show-music.png"
+sleep 3  # a few seconds of the show and its music
 
 # Held as a person holds a key, across a few frames (the loop latches it
 # between frames).
