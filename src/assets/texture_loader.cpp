@@ -93,6 +93,10 @@ bool loadTexture(RenderContext& context, const char* fileName, int slot, LoadFai
     decodeRows(*jpeg.decoder, rgb.data(), 3, false);
     createTextureObject(context, slot);
     const GLint format = width > 32 ? GL_COMPRESSED_RGB_ARB : kPlainRgb;
+    // Rows of three-byte pixels are packed; with the default alignment of
+    // four the driver would read past the end of a picture whose row length
+    // is not a multiple of four bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     return true;
 }
