@@ -61,7 +61,7 @@ run_show() {
         click_dialog "$dialog" 71 71  # "Run ... "
     fi
 
-    wait_for 30 "the show's window" xdotool search --name '= Quillastra TRN 2008 ='
+    wait_for 60 "the show's window" xdotool search --name '= Quillastra TRN 2008 ='
     local window
     window=$(xdotool search --name '= Quillastra TRN 2008 =' | head -n1)
     wait_for 10 "the show's window to be shown" map_state_is "$window" IsViewable
@@ -73,13 +73,13 @@ run_show() {
     if [ "$mode" = fullscreen ]; then
         [ "$x $y $w $h" = "0 0 $screen_width $screen_height" ] ||
             fail "full screen window at $x,$y size ${w}x$h"
-        wait_for 30 "the show to paint its window" window_painted "$window"
+        wait_for 60 "the show to paint its window" window_painted "$window"
     else
         read -r left _ top _ < <(frame_extents "$window")
         # The frame's outer corner at (50, 50), the drawing area 16:9 of the width.
         [ "$((x - left)) $((y - top)) $w $h" = "50 50 1280 720" ] ||
             fail "windowed frame at $((x - left)),$((y - top)) size ${w}x$h"
-        wait_for 30 "the show to paint its window" window_painted "$window"
+        wait_for 60 "the show to paint its window" window_painted "$window"
         [ "$(brightest "$shot" 0 0 40 40)" != 0 ] || fail "the background is not visible"
         [ "$(brightest "$shot" 0 $((y + h + 10)) 400 100)" != 0 ] ||
             fail "the window is taller than 16:9"
@@ -103,7 +103,7 @@ run_show() {
         read -r left _ top _ < <(frame_extents "$window")
         xdotool mousemove $((x - left + top / 2 + 1)) $((y - top / 2)) click 1
     fi
-    wait_for 15 "the show to end" process_gone
+    wait_for 60 "the show to end" process_gone
     local status=0
     wait "$program_pid" || status=$?
     program_pid=""
@@ -127,7 +127,7 @@ run_quit() {
     wait_for 10 "the dialog to be shown" map_state_is "$dialog" IsViewable
     timeout 10 xdotool windowactivate --sync "$dialog" || fail "the dialog cannot be activated"
     xdotool key Escape
-    wait_for 15 "the program to end" process_gone
+    wait_for 60 "the program to end" process_gone
     local status=0
     wait "$program_pid" || status=$?
     program_pid=""

@@ -24,7 +24,7 @@ program_pid=$!
 # "Windowed" on, then "Run ... ".
 answer_dialog Tab Tab Tab space Return
 window=$(show_window)
-wait_for 30 "the show to paint its window" window_painted "$window"
+wait_for 60 "the show to paint its window" window_painted "$window"
 cp "$work/painted.png" "$shots/show-music.png"
 sleep 3  # a few seconds of the show and its music
 

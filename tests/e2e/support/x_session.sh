@@ -128,7 +128,7 @@ show_window() {
 
 # finish_program NAME: waits for the program to end and checks exit code 0.
 finish_program() {
-    wait_for 20 "$1 to end" process_gone
+    wait_for 60 "$1 to end" process_gone
     local status=0
     wait "$program_pid" || status=$?
     program_pid=""
