@@ -59,7 +59,7 @@ XML
     XDG_CONFIG_HOME="$work" openbox --sm-disable --config-file "$work/rc.xml" \
         >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    wait_for 10 "the window manager" wm_ready
+    wait_for 30 "the window manager" wm_ready
 }
 
 wm_ready() {
