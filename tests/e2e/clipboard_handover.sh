@@ -9,34 +9,8 @@ set -euo pipefail
 build=$(cd "${1:?usage: clipboard_handover.sh BUILD_DIR}" && pwd)
 helpers="$build/tests/e2e/support"
 work=$(mktemp -d)
-xvfb_pid=""
+source "$(dirname "$0")/support/x_session.sh"
 manager_pid=""
-
-cleanup() {
-    for pid in "$manager_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
-        sleep 0.2
-    done
-}
 
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -49,6 +23,7 @@ printf 'Cam :0.,0.,0.  \nPnt :0.,0.,0.  \n \nMCr :12.,5.e-002,1.23457e+006  \n \
 
 "$helpers/clipboard_manager_stub" >"$work/manager.out" &
 manager_pid=$!
+program_pid=$manager_pid  # cleaned up on any exit
 wait_for 10 "the clipboard manager" grep -q ready "$work/manager.out"
 timeout 20 "$helpers/clipboard_probe" >"$work/probe.out" || fail "probe exit code $?"
 cmp -s "$work/probe.out" "$work/expected" || fail "standard output: $(cat "$work/probe.out")"

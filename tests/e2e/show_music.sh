@@ -8,14 +8,11 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: show_music.sh BUILD_DIR [DATA_DIR]}" && pwd)
-data=$(cd "${2:-$build/data}" 2>/dev/null && pwd) || {
-    echo "FAIL: no baked data in ${2:-$build/data} (scripts/setup bakes it)" >&2
-    exit 1
-}
 shots="$build/e2e-screenshots"
 mkdir -p "$shots"
 work=$(mktemp -d)
 source "$(dirname "$0")/support/x_session.sh"
+data=$(data_directory "$build" "${2:-}")
 start_x_session 1280 1024
 
 (cd "$data" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" \

@@ -6,6 +6,14 @@ xvfb_pid=""
 wm_pid=""
 program_pid=""
 
+# data_directory BUILD [DATA]: the baked data the show runs in (BUILD/data by default).
+data_directory() {
+    (cd "${2:-$1/data}" 2>/dev/null && pwd) || {
+        echo "FAIL: no baked data in ${2:-$1/data} (scripts/setup bakes it)" >&2
+        exit 1
+    }
+}
+
 cleanup() {
     for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
         if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
