@@ -15,8 +15,8 @@ bool runBaker(const std::string& outDir);
 
 bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
-// A baked picture: RGB rows top first, as the show's decoder delivers them,
-// and the number of colour components stored in the file.
+// A baked picture decoded by the show's own decoder: RGB rows top first (a
+// grey file's value in all three) and the number of components in the file.
 struct DecodedPicture {
     int width = 0;
     int height = 0;

@@ -1,6 +1,7 @@
 #include "contact_sources.h"
 
-#include <stb/stb_image.h>
+#include "assets/jpeg_decoder.h"
+#include "assets/jpeg_file_reader.h"
 
 const std::vector<TextureEntry>& textureEntries() {
     static const std::vector<TextureEntry> entries = {
@@ -37,15 +38,31 @@ const std::vector<ShapeEntry>& shapeEntries() {
 }
 
 bool loadPicture(const std::string& path, Picture& picture) {
-    int w = 0, h = 0, n = 0;
-    uint8_t* pixels = stbi_load(path.c_str(), &w, &h, &n, 3);
-    if (pixels == nullptr) {
+    JpegFileReader reader;
+    if (!reader.open(path.c_str())) {
         return false;
     }
-    picture.width = w;
-    picture.height = h;
-    picture.rgb.assign(pixels, pixels + size_t(w) * h * 3);
+    JpegDecoder decoder(reader, true);
+    if (decoder.errorCode != 0 || decoder.begin() != 0) {
+        return false;
+    }
+    picture.width = decoder.width;
+    picture.height = decoder.height;
     picture.alpha.clear();
-    stbi_image_free(pixels);
-    return true;
+    const int step = decoder.componentCount == 3 ? 4 : 1;
+    picture.rgb.assign(size_t(decoder.width) * decoder.height * 3, 0);
+    for (int y = 0; y < decoder.height; ++y) {
+        const uint8_t* row = nullptr;
+        int length = 0;
+        if (decoder.decodeRow(row, length) != 0 || length != decoder.width * step) {
+            return false;
+        }
+        for (int x = 0; x < decoder.width; ++x) {
+            uint8_t* out = &picture.rgb[(size_t(y) * decoder.width + x) * 3];
+            for (int c = 0; c < 3; ++c) {
+                out[c] = row[x * step + (step == 4 ? c : 0)];
+            }
+        }
+    }
+    return decoder.errorCode == 0;
 }

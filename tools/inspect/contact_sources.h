@@ -24,4 +24,5 @@ struct Picture {
     std::vector<uint8_t> rgb;    // rows top first
     std::vector<uint8_t> alpha;  // empty, or one byte a pixel
 };
+// Decodes with the show's own JPEG decoder.
 bool loadPicture(const std::string& path, Picture& picture);
