@@ -59,12 +59,21 @@ TEST_F(SoundDeviceTest, PlaysTheSampleOnceThenSilence) {
 
     std::ifstream in(file_, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_GE(bytes.size(), 1600 * sizeof(int16_t));
-    const auto* played = reinterpret_cast<const int16_t*>(bytes.data());
+    const auto* written = reinterpret_cast<const int16_t*>(bytes.data());
+    const size_t count = bytes.size() / 2;
+    // The paused device already writes silence between opening and playing;
+    // how much depends on how busy the machine is. The sample starts at the
+    // first non-zero value (its first value is -8000).
+    size_t start = 0;
+    while (start < count && written[start] == 0) {
+        ++start;
+    }
+    ASSERT_GE(count - start, 1600u);
+    const int16_t* played = written + start;
     for (int i = 0; i < 1600; i += 97) {
         EXPECT_EQ(played[i], samples[i]) << i;
     }
-    for (size_t i = 1600; i < bytes.size() / 2; ++i) {
+    for (size_t i = 1600; i < count - start; ++i) {
         ASSERT_EQ(played[i], 0) << i;
     }
 }
