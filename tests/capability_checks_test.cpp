@@ -55,7 +55,8 @@ TEST(CapabilityChecks, SlowCardsAreWarnedAboutOnce) {
     };
     for (const Case& c : cases) {
         FakeMessageBoxes messages;
-        warnAboutSlowCard(c.renderer, messages);
+        MessageBoxes boxes = fakeMessageBoxes(messages);
+        warnAboutSlowCard(c.renderer, boxes);
         ASSERT_EQ(messages.boxes.size(), c.warned ? 1u : 0u) << (c.renderer ? c.renderer : "");
         if (c.warned) {
             EXPECT_EQ(messages.boxes[0].caption, "  = Vantrel. TRN 2006 = ");
@@ -74,7 +75,7 @@ TEST_F(OffscreenBuffer, MultisampledWhenTheDriverCanAndTheWindowContextCurrentAg
     test.settings.viewWidth = 1024;
     test.settings.viewHeight = 576;
     FakeWindowSystem& windows = test.fake.windows;
-    windows.makeContextCurrent();
+    makeContextCurrent(test.fake.platform.windows);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -86,12 +87,12 @@ TEST_F(OffscreenBuffer, MultisampledWhenTheDriverCanAndTheWindowContextCurrentAg
     EXPECT_EQ(windows.framebufferSamples, std::vector<int>{4});
     EXPECT_EQ(windows.framebufferSize.width, 1024);
     EXPECT_EQ(windows.framebufferSize.height, 576);
-    EXPECT_EQ(test.surfaces.onscreenRC, FakeWindowSystem::windowContextHandle());
-    EXPECT_EQ(test.surfaces.offscreenRC, FakeWindowSystem::sharedContextHandle());
-    EXPECT_EQ(test.surfaces.onscreenDC, FakeWindowSystem::windowHandle());
+    EXPECT_EQ(test.surfaces.onscreenRC, fakeWindowContextHandle());
+    EXPECT_EQ(test.surfaces.offscreenRC, fakeSharedContextHandle());
+    EXPECT_EQ(test.surfaces.onscreenDC, fakeWindowHandle());
     EXPECT_NE(test.surfaces.pbuffer, 0u);
     EXPECT_EQ(test.surfaces.pbufferSamples, 4);
-    EXPECT_EQ(windows.currentContextHandle, FakeWindowSystem::windowContextHandle());
+    EXPECT_EQ(windows.currentContextHandle, fakeWindowContextHandle());
     // The show starts with depth testing and blending off and packing reset.
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
@@ -105,7 +106,7 @@ TEST_F(OffscreenBuffer, FallsBackToAPlainBufferWithTheFsaaWarning) {
     test.settings.viewWidth = 1366;
     test.settings.viewHeight = 768;
     test.fake.windows.multisampledFramebuffers = false;
-    test.fake.windows.makeContextCurrent();
+    makeContextCurrent(test.fake.platform.windows);
 
     createOffscreenBuffer(test.shell);
 
@@ -118,19 +119,19 @@ TEST_F(OffscreenBuffer, FallsBackToAPlainBufferWithTheFsaaWarning) {
     EXPECT_EQ(test.fake.windows.framebufferSize.width, 1366);
     EXPECT_EQ(test.fake.windows.framebufferSize.height, 768);
     EXPECT_EQ(test.surfaces.pbufferSamples, 0);
-    EXPECT_EQ(test.fake.windows.currentContextHandle, FakeWindowSystem::windowContextHandle());
+    EXPECT_EQ(test.fake.windows.currentContextHandle, fakeWindowContextHandle());
 }
 
 TEST(OffscreenBufferExits, SilentlyWithoutAContextOrFramebufferObjects) {
     for (int missing = 0; missing < 2; ++missing) {
         TestShell test;
-        test.fake.windows.makeContextCurrent();
+        makeContextCurrent(test.fake.platform.windows);
         test.fake.windows.contextCurrent = missing != 0;
         test.fake.windows.framebufferObjects = missing == 0;
         createOffscreenBuffer(test.shell);
         EXPECT_EQ(test.fake.process.codes, std::vector<int>{0});
         EXPECT_TRUE(test.fake.messages.boxes.empty());
-        EXPECT_EQ(test.fake.windows.callCount("createSharedContext"), 0);
+        EXPECT_EQ(callCount(test.fake.windows, "createSharedContext"), 0);
     }
 }
 

@@ -72,8 +72,9 @@ TEST(CaptureText, TwoClicksAppendTwoGroups) {
 TEST(CaptureText, ClipboardGetsTheTextAndStandardOutputANonEmptyOne) {
     for (const std::string& text : {std::string(), std::string("Cam :0.,0.,0.  \n")}) {
         FakeClipboard clipboard;
+        Clipboard record = fakeClipboard(clipboard);
         testing::internal::CaptureStdout();
-        EXPECT_TRUE(copyTextToClipboard(text, clipboard));
+        EXPECT_TRUE(copyTextToClipboard(text, record));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), text);
         // An empty capture still empties the clipboard.
         EXPECT_EQ(clipboard.texts, std::vector<std::string>{text});

@@ -59,8 +59,9 @@ TEST(DisplayModes, EnumerationKeepsOrderAndDropsRepeatsAndRejects) {
         FakeWindowSystem windows;
         windows.modes = c.system;
         windows.desktop = desktop;
+        WindowSystem system = fakeWindowSystem(windows);
         DisplayModeList list{{1, 1}};  // stale entries are cleared
-        enumerateDisplayModes(list, windows);
+        enumerateDisplayModes(list, system);
         EXPECT_EQ(list, c.offered);
     }
 }
@@ -68,8 +69,9 @@ TEST(DisplayModes, EnumerationKeepsOrderAndDropsRepeatsAndRejects) {
 TEST(DisplayModes, NoDesktopSizeLeavesTheListEmpty) {
     FakeWindowSystem windows;
     windows.desktop = DisplaySize{0, 0};
+    WindowSystem system = fakeWindowSystem(windows);
     DisplayModeList list;
-    enumerateDisplayModes(list, windows);
+    enumerateDisplayModes(list, system);
     EXPECT_TRUE(list.empty());
 }
 

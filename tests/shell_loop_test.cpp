@@ -5,6 +5,7 @@
 #include "shell/window_events.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"
+#include "support/test_show_data.h"
 
 namespace {
 
@@ -95,13 +96,13 @@ TEST(ShellLoop, NoDisplayAndQuitEndBeforeAnyWindow) {
     ASSERT_EQ(noDisplay.fake.messages.boxes.size(), 1u);
     EXPECT_EQ(noDisplay.fake.messages.boxes[0].caption, "ERROR");
     EXPECT_EQ(noDisplay.fake.messages.boxes[0].text, "Failed To Register The Window Class.");
-    EXPECT_EQ(noDisplay.fake.windows.callCount("runDialog"), 0);
+    EXPECT_EQ(callCount(noDisplay.fake.windows, "runDialog"), 0);
 
     TestShell quit;
     quit.fake.windows.modes = {{1280, 720}};
     EXPECT_EQ(runShell(quit.shell), 0);
     EXPECT_EQ(quit.fake.process.codes, std::vector<int>{0});
-    EXPECT_EQ(quit.fake.windows.callCount("openWindow"), 0);
+    EXPECT_EQ(callCount(quit.fake.windows, "openWindow"), 0);
 }
 
 TEST(ShellLoop, FailedWindowNeverEntersTheLoop) {
@@ -119,6 +120,7 @@ TEST(ShellLoop, FailedWindowNeverEntersTheLoop) {
 }
 
 TEST_F(ShellLoopGl, QueuedEventsAreDrainedBeforeEachFrameAndCloseEndsWithZero) {
+    ScopedWorkingDirectory data(testShowData());
     TestShell test;
     test.fake.windows.modes = {{1280, 720}, {1024, 768}};
     test.fake.windows.dialogAnswer = [](const DialogTemplate& dialog, DialogState& state) {
@@ -158,8 +160,8 @@ TEST_F(ShellLoopGl, QueuedEventsAreDrainedBeforeEachFrameAndCloseEndsWithZero) {
                                             "swap",  "swap",  "event", "swap",  "event"};
     EXPECT_EQ(loop, expected);
     EXPECT_TRUE(test.settings.finished);
-    EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 1);
-    EXPECT_EQ(test.fake.windows.callCount("restoreDesktopMode"), 0);
+    EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1);
+    EXPECT_EQ(callCount(test.fake.windows, "restoreDesktopMode"), 0);
     EXPECT_TRUE(test.fake.process.codes.empty());
 }
 

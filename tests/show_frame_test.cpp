@@ -78,13 +78,13 @@ TEST_F(ShowFrame, DispatcherSwitchesHalvesAfter141) {
         bool secondHalf;
     };
     for (const Case c : {Case{0.0, false}, Case{141.0, false}, Case{141.0001, true}}) {
-        glDepthFunc(GL_LESS);
+        glDepthFunc(GL_NEVER);
         currentShowTime = c.t;
         dispatchScene(*stage.context);
         GLint func = 0;
         glGetIntegerv(GL_DEPTH_FUNC, &func);
-        // Only the second half paints its first group with the depth test always passing.
-        EXPECT_EQ(func == GL_ALWAYS, c.secondHalf) << c.t;
+        // Only the second half sets the depth function (its later layers test with GL_LESS).
+        EXPECT_EQ(func == GL_LESS, c.secondHalf) << c.t;
     }
 }
 

@@ -10,57 +10,17 @@
 #include "show/show.h"
 #include "support/gl_test.h"
 #include "support/test_pictures.h"
+#include "support/test_show_data.h"
 
 namespace {
-
-const char* const kColourFiles[] = {
-    "blob41b",   "gradient13", "paper",  "silent",  "vornak",   "bl",       "theman",
-    "butterfly", "leaf",       "butt",   "pattern", "patternr", "pattern4", "pattern5",
-    "pattern6",  "pattern3",   "walker", "floor",   "zep1",     "psalidi1", "psalidi2"};
-const char* const kAlphaFiles[] = {"vornaka", "bla", "zepa", "psalidi1a", "psalidi2a"};
-
-std::vector<uint8_t> shapeFileBytes(int shapes) {
-    std::vector<uint8_t> bytes;
-    auto put = [&](auto v) {
-        const auto* p = reinterpret_cast<const uint8_t*>(&v);
-        bytes.insert(bytes.end(), p, p + sizeof v);
-    };
-    put(int32_t{0});
-    put(int32_t{0});
-    put(int32_t{shapes});
-    for (int s = 0; s < shapes; ++s) {
-        put(int32_t{1});
-        put(int32_t{6});
-        put(0.0);
-        for (int16_t v : {0, 0, 3000, 0, 4000, 2000, 3000, 4000, 0, 4000, -1000, 2000}) {
-            put(v);
-        }
-    }
-    return bytes;
-}
 
 // A data directory with every file the show loads: small pictures, a logo
 // with one red ring, and shape files.
 class ShowInitialise : public GlTest {
 protected:
     static void SetUpTestSuite() {
-        data_ = ::testing::TempDir() + "show_data";
-        std::filesystem::create_directories(data_ + "/textures");
-        auto grey = [](int x, int y) { return Rgb8{uint8_t(x * 4), uint8_t(y * 4), 90}; };
-        for (const char* name : kColourFiles) {
-            ASSERT_TRUE(writeTestJpeg(data_ + "/textures/" + name + ".jpg", 40, 24, grey));
-        }
-        for (const char* name : kAlphaFiles) {
-            ASSERT_TRUE(writeTestJpeg(data_ + "/textures/" + name + ".jpg", 40, 24, grey));
-        }
-        ASSERT_TRUE(writeTestJpeg(data_ + "/textures/trnr.jpg", 128, 128, [](int x, int y) {
-            const int dx = x - 64, dy = y - 64;
-            const bool ring = dx * dx + dy * dy >= 30 * 30 && dx * dx + dy * dy < 31 * 31;
-            return ring ? Rgb8{255, 0, 0} : Rgb8{0, 0, 0};
-        }));
-        for (const char* name : {"f.txt", "f2.txt", "f3.txt", "f4.txt"}) {
-            ASSERT_TRUE(writeTestBytes(data_ + "/textures/" + name, shapeFileBytes(3)));
-        }
+        data_ = testShowData();
+        ASSERT_FALSE(data_.empty());
     }
 
     void SetUp() override {

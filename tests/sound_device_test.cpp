@@ -59,21 +59,19 @@ TEST_F(SoundDeviceTest, PlaysTheSampleOnceThenSilence) {
 
     std::ifstream in(file_, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto* written = reinterpret_cast<const int16_t*>(bytes.data());
-    const size_t count = bytes.size() / 2;
-    // The paused device already writes silence between opening and playing;
-    // how much depends on how busy the machine is. The sample starts at the
-    // first non-zero value (its first value is -8000).
+    const auto* played = reinterpret_cast<const int16_t*>(bytes.data());
+    const size_t count = bytes.size() / sizeof(int16_t);
+    // SDL feeds the driver silence while the device is paused, so the file
+    // may start with whole buffers of it, depending on when its thread ran.
     size_t start = 0;
-    while (start < count && written[start] == 0) {
+    while (start < count && played[start] == 0) {
         ++start;
     }
-    ASSERT_GE(count - start, 1600u);
-    const int16_t* played = written + start;
-    for (int i = 0; i < 1600; i += 97) {
-        EXPECT_EQ(played[i], samples[i]) << i;
+    ASSERT_GE(count, start + 1600);
+    for (size_t i = 0; i < 1600; i += 97) {
+        EXPECT_EQ(played[start + i], samples[i]) << i;
     }
-    for (size_t i = 1600; i < count - start; ++i) {
+    for (size_t i = start + 1600; i < count; ++i) {
         ASSERT_EQ(played[i], 0) << i;
     }
 }

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 
+#include "shell/frame_driver.h"
 #include "shell/window_context.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"
+#include "support/test_show_data.h"
 
 namespace {
 
@@ -41,9 +43,9 @@ TEST(WindowContext, EachFailingStepHasItsOwnTextAndReleasesEverything) {
         EXPECT_EQ(test.fake.messages.boxes[0].caption, "ERROR");
         EXPECT_EQ(test.fake.messages.boxes[0].text, failure.text);
         EXPECT_EQ(test.fake.messages.boxes[0].icon, MessageIcon::exclamation);
-        EXPECT_EQ(test.fake.windows.callCount("releaseContext"), 1) << failure.text;
-        EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 1) << failure.text;
-        EXPECT_EQ(test.fake.windows.callCount("showWindow"), 0) << failure.text;
+        EXPECT_EQ(callCount(test.fake.windows, "releaseContext"), 1) << failure.text;
+        EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1) << failure.text;
+        EXPECT_EQ(callCount(test.fake.windows, "showWindow"), 0) << failure.text;
     }
 }
 
@@ -62,8 +64,8 @@ TEST(WindowContext, RefusedModeAnsweredNoEndsStartUp) {
     EXPECT_EQ(test.fake.messages.boxes[1].text, "Program Will Now Close.");
     EXPECT_EQ(test.fake.messages.boxes[1].icon, MessageIcon::stop);
     // Nothing was opened, so nothing is released.
-    EXPECT_EQ(test.fake.windows.callCount("openWindow"), 0);
-    EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 0);
+    EXPECT_EQ(callCount(test.fake.windows, "openWindow"), 0);
+    EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 0);
 }
 
 using WindowContextGl = GlTest;
@@ -81,6 +83,8 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
         {true, true, false, true, 0},
         {true, false, true, false, 50},  // windowed instead, after the question
     };
+    // Opening the window runs the show's initialisation on real (small) data.
+    ScopedWorkingDirectory data(testShowData());
     for (const Case& c : cases) {
         TestShell test;
         test.settings.viewWidth = 1024;
@@ -103,24 +107,29 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
         EXPECT_EQ(request.samples, 4);
         EXPECT_EQ(test.settings.fullscreen, c.fullscreen);
         EXPECT_EQ(test.fake.windows.cursorShown, !c.fullscreen);
-        EXPECT_EQ(test.fake.windows.callCount("showWindow"), 1);
-        EXPECT_EQ(test.fake.windows.callCount("inhibitScreenSaver"), 1);
+        EXPECT_EQ(callCount(test.fake.windows, "showWindow"), 1);
+        EXPECT_EQ(callCount(test.fake.windows, "inhibitScreenSaver"), 1);
 
         // The release puts the desktop's mode and the cursor back only after a change.
+        releaseDemo(test.shell);
         destroyWindowAndContext(test.shell);
-        EXPECT_EQ(test.fake.windows.callCount("restoreDesktopMode"), c.fullscreen ? 1 : 0);
+        EXPECT_EQ(callCount(test.fake.windows, "restoreDesktopMode"), c.fullscreen ? 1 : 0);
         EXPECT_TRUE(test.fake.windows.cursorShown);
-        EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 1);
+        EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1);
     }
 }
 
 TEST_F(WindowContextGl, SingleSampleProgramAsksForAnOrdinaryWindow) {
+    ScopedWorkingDirectory data(testShowData());
     TestShell test(singleSampleVariant);
     test.settings.viewWidth = test.settings.viewHeight = 100;
     test.fake.windows.extensions = "GL_EXT_blend_minmax";
     ASSERT_TRUE(createWindowAndContext(test.shell, showWindowTitle, 800, 600, 32, false));
     EXPECT_EQ(test.fake.windows.windowRequests[0].samples, 0);
-    EXPECT_TRUE(test.fake.messages.boxes.empty());
+    for (const auto& box : test.fake.messages.boxes) {
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    }
+    releaseDemo(test.shell);
 }
 
 TEST_F(WindowContextGl, ReleaseProblemsAreReportedAndDoNotStopTheRelease) {
@@ -131,7 +140,7 @@ TEST_F(WindowContextGl, ReleaseProblemsAreReportedAndDoNotStopTheRelease) {
     EXPECT_EQ(test.fake.messages.boxes[0].caption, "SHUTDOWN ERROR");
     EXPECT_EQ(test.fake.messages.boxes[0].text, "Release Of DC And RC Failed.");
     EXPECT_EQ(test.fake.messages.boxes[0].icon, MessageIcon::information);
-    EXPECT_EQ(test.fake.windows.callCount("destroyWindow"), 1);
+    EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1);
 }
 
 TEST_F(WindowContextGl, ViewportTreatsHeightZeroAsOne) {

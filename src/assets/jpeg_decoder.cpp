@@ -265,12 +265,12 @@ int32_t JpegDecoder::readFrameHeader() {
         c.h = sampling >> 4;
         c.v = sampling & 15;
         c.quantTable = r.byte();
+        if (r.error != jpegOk) {
+            return r.error;
+        }
         if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4) {
             return jpegBadSampling;
         }
-    }
-    if (r.error != jpegOk) {
-        return r.error;
     }
     if (count == 1) {
         // A lone component forms its own MCUs whatever factors it declares.

@@ -61,6 +61,5 @@ struct JpegFrame {
     alignas(16) int16_t block[64];
 };
 
-// Zigzag index to natural (row-major) index, with guard entries past 63 so
-// that a corrupt run can be caught after the lookup.
-extern const uint8_t jpegNaturalOrder[64 + 16];
+// Zigzag index to natural (row-major) index.
+extern const uint8_t jpegNaturalOrder[64];

@@ -64,15 +64,15 @@ bool buildHuffmanTable(JpegHuffmanTable& table, const uint8_t counts[16], const 
     return true;
 }
 
-int decodeHuffmanSlow(JpegBitReader& reader, const JpegHuffmanTable& table) {
-    const uint32_t code16 = static_cast<uint32_t>(reader.bits >> 48);
-    for (int length = JpegHuffmanTable::lookaheadBits + 1; length <= 16; ++length) {
-        if (code16 < table.maxCode[length]) {
-            const int32_t index =
-                static_cast<int32_t>(code16 >> (16 - length)) + table.valueOffset[length];
-            skipBits(reader, length);
+int decodeHuffmanSlow(uint64_t bits, const JpegHuffmanTable& table, int& length) {
+    const uint32_t code16 = static_cast<uint32_t>(bits >> 48);
+    for (int l = JpegHuffmanTable::lookaheadBits + 1; l <= 16; ++l) {
+        if (code16 < table.maxCode[l]) {
+            const int32_t index = static_cast<int32_t>(code16 >> (16 - l)) + table.valueOffset[l];
+            length = l;
             return (index >= 0 && index < 256) ? table.values[index] : -1;
         }
     }
+    length = 0;
     return -1;
 }

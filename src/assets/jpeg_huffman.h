@@ -6,7 +6,7 @@
 
 // A Huffman table of the standard (Annex C codes) with lookahead tables.
 struct JpegHuffmanTable {
-    static constexpr int lookaheadBits = 9;
+    static constexpr int lookaheadBits = 10;
     static constexpr int lookaheadSize = 1 << lookaheadBits;
 
     // (code length << 8) | symbol for codes of up to lookaheadBits; 0 for longer codes.
@@ -26,7 +26,8 @@ struct JpegHuffmanTable {
 bool buildHuffmanTable(JpegHuffmanTable& table, const uint8_t counts[16], const uint8_t* values,
                        int valueCount);
 
-int decodeHuffmanSlow(JpegBitReader& reader, const JpegHuffmanTable& table);
+// Codes longer than the lookahead: the symbol (or -1) and its code length.
+int decodeHuffmanSlow(uint64_t bits, const JpegHuffmanTable& table, int& length);
 
 // The next symbol, or -1 for a code the table lacks. Needs count >= 16.
 inline int decodeHuffman(JpegBitReader& reader, const JpegHuffmanTable& table) {
@@ -35,5 +36,8 @@ inline int decodeHuffman(JpegBitReader& reader, const JpegHuffmanTable& table) {
         skipBits(reader, static_cast<int>(entry >> 8));
         return static_cast<int>(entry & 0xFF);
     }
-    return decodeHuffmanSlow(reader, table);
+    int length = 0;
+    const int symbol = decodeHuffmanSlow(reader.bits, table, length);
+    skipBits(reader, length);
+    return symbol;
 }

@@ -54,7 +54,7 @@ int readMarker(JpegInput& input) {
     }
 }
 
-void refillBitsSlow(JpegBitReader& reader, JpegInput& input) {
+JpegBitReader refillBitsSlow(JpegBitReader reader, JpegInput& input) {
     while (reader.count <= 56) {
         int byte = 0;
         if (input.pendingMarker == 0) {
@@ -80,4 +80,5 @@ void refillBitsSlow(JpegBitReader& reader, JpegInput& input) {
         }
         reader.count += 8;
     }
+    return reader;
 }

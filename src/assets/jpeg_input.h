@@ -46,7 +46,9 @@ struct JpegBitReader {
     int padded = 0;
 };
 
-void refillBitsSlow(JpegBitReader& reader, JpegInput& input);
+// Takes and returns the reader by value so that a caller's local copy can
+// live in registers.
+JpegBitReader refillBitsSlow(JpegBitReader reader, JpegInput& input);
 
 // Brings the reader to at least 57 bits.
 inline void refillBits(JpegBitReader& reader, JpegInput& input) {
@@ -65,7 +67,7 @@ inline void refillBits(JpegBitReader& reader, JpegInput& input) {
             return;
         }
     }
-    refillBitsSlow(reader, input);
+    reader = refillBitsSlow(reader, input);
 }
 
 inline void skipBits(JpegBitReader& reader, int n) {

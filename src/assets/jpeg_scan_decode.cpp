@@ -4,11 +4,10 @@
 
 #include "assets/jpeg_errors.h"
 
-const uint8_t jpegNaturalOrder[64 + 16] = {
-    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33,
-    40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36,
-    29, 22, 15, 23, 30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54,
-    47, 55, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
+const uint8_t jpegNaturalOrder[64] = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
 namespace {
 
@@ -52,8 +51,8 @@ bool restIsEmpty(const JpegFrame& f) {
 
 // A sequential block: raw coefficients in natural order into a zeroed block.
 // Returns the zigzag index of the last coefficient, or -1 for corrupt data.
-inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block) {
-    JpegBitReader& br = f.bits;
+[[gnu::always_inline]] inline int decodeSequentialCoefficients(JpegFrame& f, JpegBitReader& br,
+                                                               JpegComponent& c, int16_t* block) {
     const JpegHuffmanTable& dc = f.dcTables[c.dcTable];
     const JpegHuffmanTable& ac = f.acTables[c.acTable];
     if (br.count < 32) {
@@ -106,6 +105,14 @@ inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block)
     return last;
 }
 
+inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block) {
+    // A local copy of the bit reader stays in registers through the loop.
+    JpegBitReader br = f.bits;
+    const int last = decodeSequentialCoefficients(f, br, c, block);
+    f.bits = br;
+    return last;
+}
+
 bool decodeDcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
     JpegBitReader& br = f.bits;
     if (br.count < 32) {
@@ -145,6 +152,16 @@ bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
     for (int k = f.scan.spectralStart; k <= end;) {
         if (br.count < 32) {
             refillBits(br, f.input);
+        }
+        const int32_t fast = ac.fastAc[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+        if (fast != 0) {
+            k += (fast >> 8) & 15;
+            skipBits(br, fast & 0xFF);
+            if (k > end) {
+                return false;
+            }
+            block[jpegNaturalOrder[k++]] = static_cast<int16_t>((fast >> 16) * scale);
+            continue;
         }
         const int rs = decodeHuffman(br, ac);
         if (rs < 0) {

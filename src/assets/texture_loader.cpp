@@ -93,9 +93,7 @@ bool loadTexture(RenderContext& context, const char* fileName, int slot, LoadFai
     decodeRows(*jpeg.decoder, rgb.data(), 3, false);
     createTextureObject(context, slot);
     const GLint format = width > 32 ? GL_COMPRESSED_RGB_ARB : kPlainRgb;
-    // Rows of three-byte pixels are packed; with the default alignment of
-    // four the driver would read past the end of a picture whose row length
-    // is not a multiple of four bytes.
+    // Rows are packed tightly: three bytes a pixel, whatever the width.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     return true;
@@ -169,6 +167,7 @@ bool loadJpegPixels(const char* fileName, std::vector<uint8_t>& rgb, int& width,
 void createBlankTexture(RenderContext& context, int slot, int size) {
     createTextureObject(context, slot);
     const std::vector<uint8_t> black(static_cast<size_t>(size) * size * 3, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, kPlainRgb, size, size, 0, GL_RGB, GL_UNSIGNED_BYTE,
                  black.data());
 }

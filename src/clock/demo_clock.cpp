@@ -4,12 +4,12 @@
 
 void resetClock(ClockRecord& clock, const CounterSource& source) {
     clock.elapsed = 0.0;
-    clock.reference = source.counter(source.self);
+    clock.reference = readCounter(source);
 }
 
 double readClock(ClockRecord& clock, const CounterSource& source) {
-    const int64_t now = source.counter(source.self);
-    const int64_t frequency = source.frequency(source.self);
+    const int64_t now = readCounter(source);
+    const int64_t frequency = counterFrequency(source);
     if (frequency > 0) {
         clock.elapsed +=
             static_cast<double>(now - clock.reference) / static_cast<double>(frequency);

@@ -2,16 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/counter.h"
 #include "show/random.h"
-
-// Where the clock reads time from: the performance counter live, a fixed step
-// offline. A plain record of functions so tests and the capture tool can
-// supply their own.
-struct CounterSource {
-    void* self = nullptr;
-    int64_t (*counter)(void* self) = nullptr;
-    int64_t (*frequency)(void* self) = nullptr;
-};
 
 // The music as the clock and the frame driver see it: the sound device live,
 // decoded samples addressed by time offline. All functions are called on the

@@ -1,8 +1,12 @@
 #pragma once
 
-class Clipboard {
-public:
-    virtual ~Clipboard() = default;
-    // Puts plain text on the system clipboard so that it outlives the process.
-    virtual bool setText(const char* text) = 0;
+// The system clipboard.
+struct Clipboard {
+    void* self = nullptr;
+    bool (*setText)(void* self, const char* text) = nullptr;
 };
+
+// Puts plain text on the system clipboard so that it outlives the process.
+inline bool setClipboardText(Clipboard& clipboard, const char* text) {
+    return clipboard.setText(clipboard.self, text);
+}

@@ -6,13 +6,13 @@
 #include "platform/process_exit.h"
 #include "platform/window_system.h"
 
-// Everything the shell asks of the system, one reference per concern.
+// Everything the shell asks of the system, one record per concern.
 struct Platform {
-    WindowSystem& windows;
-    MessageBoxes& messages;
-    Clipboard& clipboard;
-    Counter& counter;
-    ProcessExit& process;
+    WindowSystem windows;
+    MessageBoxes messages;
+    Clipboard clipboard;
+    CounterSource counter;
+    ProcessExit process;
 };
 
 // The real one: SDL2, with Dear ImGui for dialogs.

@@ -50,20 +50,16 @@ void handOverToClipboardManager() {
     XCloseDisplay(display);
 }
 
-class SdlClipboard final : public Clipboard {
-public:
-    bool setText(const char* text) override {
-        if (SDL_SetClipboardText(text) != 0) {
-            return false;
-        }
-        handOverToClipboardManager();
-        return true;
+bool setText(void*, const char* text) {
+    if (SDL_SetClipboardText(text) != 0) {
+        return false;
     }
-};
+    handOverToClipboardManager();
+    return true;
+}
 
 }  // namespace
 
-Clipboard& sdlClipboard() {
-    static SdlClipboard clipboard;
-    return clipboard;
+Clipboard sdlClipboard() {
+    return Clipboard{nullptr, setText};
 }

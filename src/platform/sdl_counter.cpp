@@ -5,15 +5,16 @@
 
 namespace {
 
-class SdlCounter final : public Counter {
-public:
-    std::uint64_t now() override { return SDL_GetPerformanceCounter(); }
-    std::uint64_t frequency() override { return SDL_GetPerformanceFrequency(); }
-};
+int64_t performanceCounter(void*) {
+    return static_cast<int64_t>(SDL_GetPerformanceCounter());
+}
+
+int64_t performanceFrequency(void*) {
+    return static_cast<int64_t>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
-Counter& sdlCounter() {
-    static SdlCounter counter;
-    return counter;
+CounterSource sdlCounter() {
+    return CounterSource{nullptr, performanceCounter, performanceFrequency};
 }

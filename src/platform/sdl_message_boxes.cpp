@@ -24,32 +24,27 @@ void writeToStandardError(const char* text, const char* caption) {
     std::fflush(stderr);
 }
 
-class SdlMessageBoxes final : public MessageBoxes {
-public:
-    void show(const char* text, const char* caption, MessageIcon icon) override {
-        writeToStandardError(text, caption);
-        SDL_ShowSimpleMessageBox(boxFlags(icon), caption, text, nullptr);
-    }
+void showBox(void*, const char* text, const char* caption, MessageIcon icon) {
+    writeToStandardError(text, caption);
+    SDL_ShowSimpleMessageBox(boxFlags(icon), caption, text, nullptr);
+}
 
-    bool askYesNo(const char* text, const char* caption, MessageIcon icon) override {
-        writeToStandardError(text, caption);
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-        };
-        const SDL_MessageBoxData box = {boxFlags(icon), nullptr, caption, text, 2,
-                                        buttons,        nullptr};
-        int pressed = 0;
-        if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-            return false;
-        }
-        return pressed == 1;
+bool askBox(void*, const char* text, const char* caption, MessageIcon icon) {
+    writeToStandardError(text, caption);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+    };
+    const SDL_MessageBoxData box = {boxFlags(icon), nullptr, caption, text, 2, buttons, nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        return false;
     }
-};
+    return pressed == 1;
+}
 
 }  // namespace
 
-MessageBoxes& sdlMessageBoxes() {
-    static SdlMessageBoxes boxes;
-    return boxes;
+MessageBoxes sdlMessageBoxes() {
+    return MessageBoxes{nullptr, showBox, askBox};
 }

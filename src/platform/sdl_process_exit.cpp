@@ -7,24 +7,20 @@
 
 namespace {
 
-class SdlProcessExit final : public ProcessExit {
-public:
-    void exitProcess(int code) override {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        // X11 leaves the display at whatever mode the last client set.
-        SdlState& state = sdlState();
-        if (state.window != nullptr && state.modeChanged) {
-            SDL_SetWindowFullscreen(state.window, 0);
-            state.modeChanged = false;
-        }
-        _exit(code);
+void exitNow(void*, int code) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // X11 leaves the display at whatever mode the last client set.
+    SdlState& state = sdlState();
+    if (state.window != nullptr && state.modeChanged) {
+        SDL_SetWindowFullscreen(state.window, 0);
+        state.modeChanged = false;
     }
-};
+    _exit(code);
+}
 
 }  // namespace
 
-ProcessExit& sdlProcessExit() {
-    static SdlProcessExit process;
-    return process;
+ProcessExit sdlProcessExit() {
+    return ProcessExit{nullptr, exitNow};
 }

@@ -22,9 +22,9 @@ SdlState& sdlState();
 // Runs a dialog in its own SDL window drawn with Dear ImGui.
 int runImGuiDialog(const DialogTemplate& dialog, DialogState& state);
 
-// The SDL-backed parts, one instance each.
-WindowSystem& sdlWindowSystem();
-MessageBoxes& sdlMessageBoxes();
-Clipboard& sdlClipboard();
-Counter& sdlCounter();
-ProcessExit& sdlProcessExit();
+// The SDL-backed parts, one record each. They keep their state in sdlState().
+WindowSystem sdlWindowSystem();
+MessageBoxes sdlMessageBoxes();
+Clipboard sdlClipboard();
+CounterSource sdlCounter();
+ProcessExit sdlProcessExit();

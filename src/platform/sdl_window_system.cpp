@@ -88,291 +88,319 @@ bool resolveFramebufferFunctions(FramebufferFunctions& f) {
            resolve(f.checkFramebufferStatus, "glCheckFramebufferStatus");
 }
 
-class SdlWindowSystem final : public WindowSystem {
-public:
-    bool openDisplay() override {
-        SdlState& state = sdlState();
-        if (state.videoOpen) {
+bool translateEvent(const SDL_Event& e, WindowEvent& event) {
+    event = WindowEvent{};
+    switch (e.type) {
+        case SDL_QUIT:
+            event.kind = WindowEventKind::closeRequested;
             return true;
-        }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    event.kind = WindowEventKind::closeRequested;
+                    return true;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    event.kind = WindowEventKind::minimised;
+                    return true;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    event.kind = WindowEventKind::restored;
+                    return true;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    event.kind = WindowEventKind::resized;
+                    event.width = e.window.data1;
+                    event.height = e.window.data2;
+                    return true;
+                default:
+                    return false;
+            }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            event.kind = e.type == SDL_KEYDOWN ? WindowEventKind::keyDown : WindowEventKind::keyUp;
+            event.key = virtualKeyFor(e.key.keysym.sym);
+            return event.key != 0;
+        case SDL_MOUSEBUTTONDOWN:
+            event.kind = WindowEventKind::middleButton;
+            return e.button.button == SDL_BUTTON_MIDDLE;
+        case SDL_MOUSEWHEEL:
+            event.kind = WindowEventKind::wheel;
+            return true;
+        default:
             return false;
-        }
-        // These drivers show nothing a person could answer.
-        const char* driver = SDL_GetCurrentVideoDriver();
-        if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
-            std::strcmp(driver, "dummy") == 0) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return false;
-        }
-        state.videoOpen = true;
+    }
+}
+
+bool sdlOpenDisplay(void*) {
+    SdlState& state = sdlState();
+    if (state.videoOpen) {
         return true;
     }
-
-    int displayModeCount() override {
-        const int count = SDL_GetNumDisplayModes(0);
-        return count < 0 ? 0 : count;
-    }
-
-    DisplaySize displayMode(int index) override {
-        SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(0, index, &mode) != 0) {
-            return DisplaySize{};
-        }
-        return DisplaySize{mode.w, mode.h};
-    }
-
-    DisplaySize desktopSize() override {
-        SDL_DisplayMode mode{};
-        if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-            return DisplaySize{};
-        }
-        return DisplaySize{mode.w, mode.h};
-    }
-
-    bool offersExactMode(DisplaySize size) override {
-        SDL_DisplayMode wanted{SDL_PIXELFORMAT_RGB888, size.width, size.height, 0, nullptr};
-        SDL_DisplayMode closest{};
-        // SDL takes the closest mode without complaint; only an exact one will do.
-        return SDL_GetClosestDisplayMode(0, &wanted, &closest) != nullptr &&
-               closest.w == size.width && closest.h == size.height;
-    }
-
-    int runDialog(const DialogTemplate& dialog, DialogState& state) override {
-        return runImGuiDialog(dialog, state);
-    }
-
-    WindowOpenResult openWindow(const WindowRequest& request) override {
-        SdlState& state = sdlState();
-        if (!state.glLibraryLoaded) {
-            if (SDL_GL_LoadLibrary(nullptr) != 0) {
-                return WindowOpenResult::noGlLibrary;
-            }
-            state.glLibraryLoaded = true;
-        }
-        setGlAttributes(request.samples);
-        state.window = SDL_CreateWindow(request.title, request.x, request.y, request.width,
-                                        request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (state.window == nullptr) {
-            // Find out what was missing, as a probe window would.
-            WindowOpenResult result = WindowOpenResult::failed;
-            setGlAttributes(0);
-            if (request.samples > 0 && canCreate(request, SDL_WINDOW_OPENGL)) {
-                result = WindowOpenResult::noMultisampleVisual;
-            } else if (canCreate(request, 0)) {
-                result = WindowOpenResult::noVisual;
-            }
-            return result;
-        }
-        if (request.fullscreen) {
-            SDL_DisplayMode wanted{SDL_PIXELFORMAT_RGB888, request.width, request.height, 0,
-                                   nullptr};
-            SDL_DisplayMode mode{};
-            if (SDL_GetClosestDisplayMode(0, &wanted, &mode) == nullptr ||
-                SDL_SetWindowDisplayMode(state.window, &mode) != 0 ||
-                SDL_SetWindowFullscreen(state.window, SDL_WINDOW_FULLSCREEN) != 0) {
-                return WindowOpenResult::failed;
-            }
-            state.modeChanged = true;
-        }
-        return WindowOpenResult::opened;
-    }
-
-    bool createContext() override {
-        SdlState& state = sdlState();
-        state.context = SDL_GL_CreateContext(state.window);
-        return state.context != nullptr;
-    }
-
-    bool makeContextCurrent() override {
-        SdlState& state = sdlState();
-        return SDL_GL_MakeCurrent(state.window, state.context) == 0;
-    }
-
-    const char* contextExtensions() override {
-        return reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    }
-
-    void showWindow() override {
-        SdlState& state = sdlState();
-        SDL_ShowWindow(state.window);
-        SDL_RaiseWindow(state.window);
-    }
-
-    void showCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
-
-    void inhibitScreenSaver() override { SDL_DisableScreenSaver(); }
-
-    bool releaseContext() override {
-        SdlState& state = sdlState();
-        if (state.context == nullptr) {
-            return true;
-        }
-        const bool released = SDL_GL_MakeCurrent(state.window, nullptr) == 0;
-        for (SDL_GLContext shared : state.sharedContexts) {
-            SDL_GL_DeleteContext(shared);
-        }
-        state.sharedContexts.clear();
-        SDL_GL_DeleteContext(state.context);
-        state.context = nullptr;
-        return released;
-    }
-
-    void destroyWindow() override {
-        SdlState& state = sdlState();
-        if (state.window != nullptr) {
-            SDL_DestroyWindow(state.window);
-            state.window = nullptr;
-        }
-        state.modeChanged = false;
-        if (state.glLibraryLoaded) {
-            SDL_GL_UnloadLibrary();
-            state.glLibraryLoaded = false;
-        }
-    }
-
-    void restoreDesktopMode() override {
-        SdlState& state = sdlState();
-        if (state.window != nullptr && state.modeChanged) {
-            SDL_SetWindowFullscreen(state.window, 0);
-            state.modeChanged = false;
-        }
-    }
-
-    bool nextEvent(WindowEvent& event) override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (translate(e, event)) {
-                return true;
-            }
-        }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
+    // These drivers show nothing a person could answer.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+        std::strcmp(driver, "dummy") == 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    state.videoOpen = true;
+    return true;
+}
 
-    void swapBuffers() override {
-        if (sdlState().window != nullptr) {
-            SDL_GL_SwapWindow(sdlState().window);
+int sdlDisplayModeCount(void*) {
+    const int count = SDL_GetNumDisplayModes(0);
+    return count < 0 ? 0 : count;
+}
+
+DisplaySize sdlDisplayMode(void*, int index) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(0, index, &mode) != 0) {
+        return DisplaySize{};
+    }
+    return DisplaySize{mode.w, mode.h};
+}
+
+DisplaySize sdlDesktopSize(void*) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+        return DisplaySize{};
+    }
+    return DisplaySize{mode.w, mode.h};
+}
+
+bool sdlOffersExactMode(void*, DisplaySize size) {
+    SDL_DisplayMode wanted{SDL_PIXELFORMAT_RGB888, size.width, size.height, 0, nullptr};
+    SDL_DisplayMode closest{};
+    // SDL takes the closest mode without complaint; only an exact one will do.
+    return SDL_GetClosestDisplayMode(0, &wanted, &closest) != nullptr && closest.w == size.width &&
+           closest.h == size.height;
+}
+
+int sdlRunDialog(void*, const DialogTemplate& dialog, DialogState& state) {
+    return runImGuiDialog(dialog, state);
+}
+
+WindowOpenResult sdlOpenWindow(void*, const WindowRequest& request) {
+    SdlState& state = sdlState();
+    if (!state.glLibraryLoaded) {
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            return WindowOpenResult::noGlLibrary;
+        }
+        state.glLibraryLoaded = true;
+    }
+    setGlAttributes(request.samples);
+    state.window = SDL_CreateWindow(request.title, request.x, request.y, request.width,
+                                    request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (state.window == nullptr) {
+        // Find out what was missing, as a probe window would.
+        WindowOpenResult result = WindowOpenResult::failed;
+        setGlAttributes(0);
+        if (request.samples > 0 && canCreate(request, SDL_WINDOW_OPENGL)) {
+            result = WindowOpenResult::noMultisampleVisual;
+        } else if (canCreate(request, 0)) {
+            result = WindowOpenResult::noVisual;
+        }
+        return result;
+    }
+    if (request.fullscreen) {
+        SDL_DisplayMode wanted{SDL_PIXELFORMAT_RGB888, request.width, request.height, 0, nullptr};
+        SDL_DisplayMode mode{};
+        if (SDL_GetClosestDisplayMode(0, &wanted, &mode) == nullptr ||
+            SDL_SetWindowDisplayMode(state.window, &mode) != 0 ||
+            SDL_SetWindowFullscreen(state.window, SDL_WINDOW_FULLSCREEN) != 0) {
+            return WindowOpenResult::failed;
+        }
+        state.modeChanged = true;
+    }
+    return WindowOpenResult::opened;
+}
+
+bool sdlCreateContext(void*) {
+    SdlState& state = sdlState();
+    state.context = SDL_GL_CreateContext(state.window);
+    return state.context != nullptr;
+}
+
+bool sdlMakeContextCurrent(void*) {
+    SdlState& state = sdlState();
+    return SDL_GL_MakeCurrent(state.window, state.context) == 0;
+}
+
+const char* sdlContextExtensions(void*) {
+    return reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+}
+
+void sdlShowWindow(void*) {
+    SdlState& state = sdlState();
+    SDL_ShowWindow(state.window);
+    SDL_RaiseWindow(state.window);
+}
+
+void sdlShowCursor(void*, bool shown) {
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void sdlInhibitScreenSaver(void*) {
+    SDL_DisableScreenSaver();
+}
+
+bool sdlReleaseContext(void*) {
+    SdlState& state = sdlState();
+    if (state.context == nullptr) {
+        return true;
+    }
+    const bool released = SDL_GL_MakeCurrent(state.window, nullptr) == 0;
+    for (SDL_GLContext shared : state.sharedContexts) {
+        SDL_GL_DeleteContext(shared);
+    }
+    state.sharedContexts.clear();
+    SDL_GL_DeleteContext(state.context);
+    state.context = nullptr;
+    return released;
+}
+
+void sdlDestroyWindow(void*) {
+    SdlState& state = sdlState();
+    if (state.window != nullptr) {
+        SDL_DestroyWindow(state.window);
+        state.window = nullptr;
+    }
+    state.modeChanged = false;
+    if (state.glLibraryLoaded) {
+        SDL_GL_UnloadLibrary();
+        state.glLibraryLoaded = false;
+    }
+}
+
+void sdlRestoreDesktopMode(void*) {
+    SdlState& state = sdlState();
+    if (state.window != nullptr && state.modeChanged) {
+        SDL_SetWindowFullscreen(state.window, 0);
+        state.modeChanged = false;
+    }
+}
+
+bool sdlNextEvent(void*, WindowEvent& event) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (translateEvent(e, event)) {
+            return true;
         }
     }
+    return false;
+}
 
-    bool setSwapInterval(int interval) override { return SDL_GL_SetSwapInterval(interval) == 0; }
-
-    void* currentWindow() override { return SDL_GL_GetCurrentWindow(); }
-
-    void* currentContext() override { return SDL_GL_GetCurrentContext(); }
-
-    void* createSharedContext(void* window) override {
-        SDL_Window* sdlWindow = static_cast<SDL_Window*>(window);
-        SDL_GLContext current = SDL_GL_GetCurrentContext();
-        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-        SDL_GLContext shared = SDL_GL_CreateContext(sdlWindow);
-        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-        SDL_GL_MakeCurrent(sdlWindow, current);
-        if (shared != nullptr) {
-            sdlState().sharedContexts.push_back(shared);
-        }
-        return shared;
+void sdlSwapBuffers(void*) {
+    if (sdlState().window != nullptr) {
+        SDL_GL_SwapWindow(sdlState().window);
     }
+}
 
-    bool makeCurrent(void* window, void* context) override {
-        return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window),
-                                  static_cast<SDL_GLContext>(context)) == 0;
+bool sdlSetSwapInterval(void*, int interval) {
+    return SDL_GL_SetSwapInterval(interval) == 0;
+}
+
+void* sdlCurrentWindow(void*) {
+    return SDL_GL_GetCurrentWindow();
+}
+
+void* sdlCurrentContext(void*) {
+    return SDL_GL_GetCurrentContext();
+}
+
+void* sdlCreateSharedContext(void*, void* window) {
+    SDL_Window* sdlWindow = static_cast<SDL_Window*>(window);
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext shared = SDL_GL_CreateContext(sdlWindow);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(sdlWindow, current);
+    if (shared != nullptr) {
+        sdlState().sharedContexts.push_back(shared);
     }
+    return shared;
+}
 
-    bool hasFramebufferObjects() override {
-        FramebufferFunctions functions;
-        return resolveFramebufferFunctions(functions);
-    }
+bool sdlMakeCurrent(void*, void* window, void* context) {
+    return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window),
+                              static_cast<SDL_GLContext>(context)) == 0;
+}
 
-    OffscreenTarget createFramebuffer(int width, int height, int samples) override {
-        OffscreenTarget target;
-        FramebufferFunctions f;
-        if (width <= 0 || height <= 0 || !resolveFramebufferFunctions(f)) {
-            return target;
-        }
-        if (samples > 0) {
-            GLint maxSamples = 0;
-            glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-            if (maxSamples < samples) {
-                return target;
-            }
-        }
-        GLuint framebuffer = 0;
-        GLuint renderbuffers[2] = {0, 0};
-        f.genFramebuffers(1, &framebuffer);
-        f.genRenderbuffers(2, renderbuffers);
-        f.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        f.bindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
-        f.renderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        f.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  renderbuffers[0]);
-        f.bindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
-        f.renderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width,
-                                         height);
-        f.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  renderbuffers[1]);
-        f.bindRenderbuffer(GL_RENDERBUFFER, 0);
-        target.complete = f.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        f.bindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (!target.complete) {
-            f.deleteFramebuffers(1, &framebuffer);
-            f.deleteRenderbuffers(2, renderbuffers);
-            return target;
-        }
-        target.framebuffer = framebuffer;
-        target.samples = samples;
+bool sdlHasFramebufferObjects(void*) {
+    FramebufferFunctions functions;
+    return resolveFramebufferFunctions(functions);
+}
+
+OffscreenTarget sdlCreateFramebuffer(void*, int width, int height, int samples) {
+    OffscreenTarget target;
+    FramebufferFunctions f;
+    if (width <= 0 || height <= 0 || !resolveFramebufferFunctions(f)) {
         return target;
     }
-
-private:
-    static bool translate(const SDL_Event& e, WindowEvent& event) {
-        event = WindowEvent{};
-        switch (e.type) {
-            case SDL_QUIT:
-                event.kind = WindowEventKind::closeRequested;
-                return true;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE:
-                        event.kind = WindowEventKind::closeRequested;
-                        return true;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        event.kind = WindowEventKind::minimised;
-                        return true;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        event.kind = WindowEventKind::restored;
-                        return true;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        event.kind = WindowEventKind::resized;
-                        event.width = e.window.data1;
-                        event.height = e.window.data2;
-                        return true;
-                    default:
-                        return false;
-                }
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                event.kind =
-                    e.type == SDL_KEYDOWN ? WindowEventKind::keyDown : WindowEventKind::keyUp;
-                event.key = virtualKeyFor(e.key.keysym.sym);
-                return event.key != 0;
-            case SDL_MOUSEBUTTONDOWN:
-                event.kind = WindowEventKind::middleButton;
-                return e.button.button == SDL_BUTTON_MIDDLE;
-            case SDL_MOUSEWHEEL:
-                event.kind = WindowEventKind::wheel;
-                return true;
-            default:
-                return false;
+    if (samples > 0) {
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        if (maxSamples < samples) {
+            return target;
         }
     }
-};
+    GLuint framebuffer = 0;
+    GLuint renderbuffers[2] = {0, 0};
+    f.genFramebuffers(1, &framebuffer);
+    f.genRenderbuffers(2, renderbuffers);
+    f.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    f.bindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+    f.renderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    f.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              renderbuffers[0]);
+    f.bindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+    f.renderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    f.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              renderbuffers[1]);
+    f.bindRenderbuffer(GL_RENDERBUFFER, 0);
+    target.complete = f.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    f.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!target.complete) {
+        f.deleteFramebuffers(1, &framebuffer);
+        f.deleteRenderbuffers(2, renderbuffers);
+        return target;
+    }
+    target.framebuffer = framebuffer;
+    target.samples = samples;
+    return target;
+}
 
 }  // namespace
 
-WindowSystem& sdlWindowSystem() {
-    static SdlWindowSystem windows;
+WindowSystem sdlWindowSystem() {
+    WindowSystem windows;
+    windows.openDisplay = sdlOpenDisplay;
+    windows.displayModeCount = sdlDisplayModeCount;
+    windows.displayMode = sdlDisplayMode;
+    windows.desktopSize = sdlDesktopSize;
+    windows.offersExactMode = sdlOffersExactMode;
+    windows.runDialog = sdlRunDialog;
+    windows.openWindow = sdlOpenWindow;
+    windows.createContext = sdlCreateContext;
+    windows.makeContextCurrent = sdlMakeContextCurrent;
+    windows.contextExtensions = sdlContextExtensions;
+    windows.showWindow = sdlShowWindow;
+    windows.showCursor = sdlShowCursor;
+    windows.inhibitScreenSaver = sdlInhibitScreenSaver;
+    windows.releaseContext = sdlReleaseContext;
+    windows.destroyWindow = sdlDestroyWindow;
+    windows.restoreDesktopMode = sdlRestoreDesktopMode;
+    windows.nextEvent = sdlNextEvent;
+    windows.swapBuffers = sdlSwapBuffers;
+    windows.setSwapInterval = sdlSetSwapInterval;
+    windows.currentWindow = sdlCurrentWindow;
+    windows.currentContext = sdlCurrentContext;
+    windows.createSharedContext = sdlCreateSharedContext;
+    windows.makeCurrent = sdlMakeCurrent;
+    windows.hasFramebufferObjects = sdlHasFramebufferObjects;
+    windows.createFramebuffer = sdlCreateFramebuffer;
     return windows;
 }

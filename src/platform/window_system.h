@@ -56,47 +56,145 @@ struct OffscreenTarget {
     bool complete = false;
 };
 
-class WindowSystem {
-public:
-    virtual ~WindowSystem() = default;
-
-    // Connects to a display a person can see; false when there is none.
-    virtual bool openDisplay() = 0;
-
-    // The modes of display 0 in the system's order, duplicates included.
-    virtual int displayModeCount() = 0;
-    virtual DisplaySize displayMode(int index) = 0;
-    virtual DisplaySize desktopSize() = 0;
-    // True when a full-screen mode of exactly this size (32 bits) exists.
-    virtual bool offersExactMode(DisplaySize size) = 0;
-
-    // Runs a modal dialog in its own small centred window until a control
-    // ends it; returns the ending control's id, or -1 when it cannot be shown.
-    virtual int runDialog(const DialogTemplate& dialog, DialogState& state) = 0;
-
-    virtual WindowOpenResult openWindow(const WindowRequest& request) = 0;
-    virtual bool createContext() = 0;
-    virtual bool makeContextCurrent() = 0;
-    virtual const char* contextExtensions() = 0;  // GL_EXTENSIONS of the current context
-    virtual void showWindow() = 0;                // shown, raised and focused
-    virtual void showCursor(bool shown) = 0;
-    virtual void inhibitScreenSaver() = 0;
-    // Leaves no context current and deletes the window's contexts; false when
-    // the context could not be released.
-    virtual bool releaseContext() = 0;
-    // Destroys the window; the desktop's display mode is back afterwards.
-    virtual void destroyWindow() = 0;
-    virtual void restoreDesktopMode() = 0;
-
-    virtual bool nextEvent(WindowEvent& event) = 0;
-    virtual void swapBuffers() = 0;
-    virtual bool setSwapInterval(int interval) = 0;
-
-    // Contexts for the off-screen surface. Handles are opaque to callers.
-    virtual void* currentWindow() = 0;
-    virtual void* currentContext() = 0;
-    virtual void* createSharedContext(void* window) = 0;  // shares lists and textures
-    virtual bool makeCurrent(void* window, void* context) = 0;
-    virtual bool hasFramebufferObjects() = 0;  // in the current context
-    virtual OffscreenTarget createFramebuffer(int width, int height, int samples) = 0;
+struct WindowSystem {
+    void* self = nullptr;
+    bool (*openDisplay)(void* self) = nullptr;
+    int (*displayModeCount)(void* self) = nullptr;
+    DisplaySize (*displayMode)(void* self, int index) = nullptr;
+    DisplaySize (*desktopSize)(void* self) = nullptr;
+    bool (*offersExactMode)(void* self, DisplaySize size) = nullptr;
+    int (*runDialog)(void* self, const DialogTemplate& dialog, DialogState& state) = nullptr;
+    WindowOpenResult (*openWindow)(void* self, const WindowRequest& request) = nullptr;
+    bool (*createContext)(void* self) = nullptr;
+    bool (*makeContextCurrent)(void* self) = nullptr;
+    const char* (*contextExtensions)(void* self) = nullptr;
+    void (*showWindow)(void* self) = nullptr;
+    void (*showCursor)(void* self, bool shown) = nullptr;
+    void (*inhibitScreenSaver)(void* self) = nullptr;
+    bool (*releaseContext)(void* self) = nullptr;
+    void (*destroyWindow)(void* self) = nullptr;
+    void (*restoreDesktopMode)(void* self) = nullptr;
+    bool (*nextEvent)(void* self, WindowEvent& event) = nullptr;
+    void (*swapBuffers)(void* self) = nullptr;
+    bool (*setSwapInterval)(void* self, int interval) = nullptr;
+    void* (*currentWindow)(void* self) = nullptr;
+    void* (*currentContext)(void* self) = nullptr;
+    void* (*createSharedContext)(void* self, void* window) = nullptr;
+    bool (*makeCurrent)(void* self, void* window, void* context) = nullptr;
+    bool (*hasFramebufferObjects)(void* self) = nullptr;
+    OffscreenTarget (*createFramebuffer)(void* self, int width, int height, int samples) = nullptr;
 };
+
+// Connects to a display a person can see; false when there is none.
+inline bool openDisplay(WindowSystem& windows) {
+    return windows.openDisplay(windows.self);
+}
+
+// The modes of display 0 in the system's order, duplicates included.
+inline int displayModeCount(WindowSystem& windows) {
+    return windows.displayModeCount(windows.self);
+}
+
+inline DisplaySize displayMode(WindowSystem& windows, int index) {
+    return windows.displayMode(windows.self, index);
+}
+
+inline DisplaySize desktopSize(WindowSystem& windows) {
+    return windows.desktopSize(windows.self);
+}
+
+// True when a full-screen mode of exactly this size (32 bits) exists.
+inline bool offersExactMode(WindowSystem& windows, DisplaySize size) {
+    return windows.offersExactMode(windows.self, size);
+}
+
+// Runs a modal dialog in its own small centred window until a control ends
+// it; returns the ending control's id, or -1 when it cannot be shown.
+inline int runDialog(WindowSystem& windows, const DialogTemplate& dialog, DialogState& state) {
+    return windows.runDialog(windows.self, dialog, state);
+}
+
+inline WindowOpenResult openWindow(WindowSystem& windows, const WindowRequest& request) {
+    return windows.openWindow(windows.self, request);
+}
+
+inline bool createContext(WindowSystem& windows) {
+    return windows.createContext(windows.self);
+}
+
+inline bool makeContextCurrent(WindowSystem& windows) {
+    return windows.makeContextCurrent(windows.self);
+}
+
+// GL_EXTENSIONS of the current context.
+inline const char* contextExtensions(WindowSystem& windows) {
+    return windows.contextExtensions(windows.self);
+}
+
+// Shown, raised and focused.
+inline void showWindow(WindowSystem& windows) {
+    windows.showWindow(windows.self);
+}
+
+inline void showCursor(WindowSystem& windows, bool shown) {
+    windows.showCursor(windows.self, shown);
+}
+
+inline void inhibitScreenSaver(WindowSystem& windows) {
+    windows.inhibitScreenSaver(windows.self);
+}
+
+// Leaves no context current and deletes the window's contexts; false when the
+// context could not be released.
+inline bool releaseContext(WindowSystem& windows) {
+    return windows.releaseContext(windows.self);
+}
+
+// Destroys the window; the desktop's display mode is back afterwards.
+inline void destroyWindow(WindowSystem& windows) {
+    windows.destroyWindow(windows.self);
+}
+
+inline void restoreDesktopMode(WindowSystem& windows) {
+    windows.restoreDesktopMode(windows.self);
+}
+
+inline bool nextEvent(WindowSystem& windows, WindowEvent& event) {
+    return windows.nextEvent(windows.self, event);
+}
+
+inline void swapBuffers(WindowSystem& windows) {
+    windows.swapBuffers(windows.self);
+}
+
+inline bool setSwapInterval(WindowSystem& windows, int interval) {
+    return windows.setSwapInterval(windows.self, interval);
+}
+
+// Contexts for the off-screen surface. Handles are opaque to callers.
+inline void* currentWindow(WindowSystem& windows) {
+    return windows.currentWindow(windows.self);
+}
+
+inline void* currentContext(WindowSystem& windows) {
+    return windows.currentContext(windows.self);
+}
+
+// A new context on the window that shares lists and textures with the current one.
+inline void* createSharedContext(WindowSystem& windows, void* window) {
+    return windows.createSharedContext(windows.self, window);
+}
+
+inline bool makeCurrent(WindowSystem& windows, void* window, void* context) {
+    return windows.makeCurrent(windows.self, window, context);
+}
+
+// Whether the current context has framebuffer objects.
+inline bool hasFramebufferObjects(WindowSystem& windows) {
+    return windows.hasFramebufferObjects(windows.self);
+}
+
+inline OffscreenTarget createFramebuffer(WindowSystem& windows, int width, int height,
+                                         int samples) {
+    return windows.createFramebuffer(windows.self, width, height, samples);
+}

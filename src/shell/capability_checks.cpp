@@ -30,7 +30,8 @@ bool isSlowRenderer(const char* renderer) {
 
 void warnAboutSlowCard(const char* renderer, MessageBoxes& messages) {
     if (isSlowRenderer(renderer)) {
-        messages.show(
+        showMessage(
+            messages,
             "Slow graphics card present. \n \n The demo will NOT play properly \n Proceed at your "
             "own risk.",
             "  = Vantrel. TRN 2006 = ", MessageIcon::information);
@@ -43,10 +44,10 @@ void checkGraphicsCard(MessageBoxes& messages) {
 
 void createOffscreenBuffer(Shell& shell) {
     WindowSystem& windows = shell.platform.windows;
-    void* window = windows.currentWindow();
-    void* windowContext = windows.currentContext();
-    if (window == nullptr || windowContext == nullptr || !windows.hasFramebufferObjects()) {
-        shell.platform.process.exitProcess(0);
+    void* window = currentWindow(windows);
+    void* windowContext = currentContext(windows);
+    if (window == nullptr || windowContext == nullptr || !hasFramebufferObjects(windows)) {
+        exitProcess(shell.platform.process, 0);
         return;
     }
     SurfaceRecord& surfaces = shell.surfaces;
@@ -54,24 +55,25 @@ void createOffscreenBuffer(Shell& shell) {
     surfaces.onscreenRC = windowContext;
     // The show draws only into the window, so without a second context it
     // carries on without the off-screen surface.
-    void* offscreenContext = windows.createSharedContext(window);
-    if (offscreenContext != nullptr && windows.makeCurrent(window, offscreenContext)) {
+    void* offscreenContext = createSharedContext(windows, window);
+    if (offscreenContext != nullptr && makeCurrent(windows, window, offscreenContext)) {
         const int width = shell.settings.viewWidth;
         const int height = shell.settings.viewHeight;
-        OffscreenTarget target = windows.createFramebuffer(width, height, 4);
+        OffscreenTarget target = createFramebuffer(windows, width, height, 4);
         if (!target.complete) {
-            shell.platform.messages.show(
+            showMessage(
+                shell.platform.messages,
                 "Graphics card does not support FSAA. \n I'll try to disable FSAA and let you "
                 "watch the demo. \n Proceed at your own risk.",
                 "  = Quillastra TRN 2008 = ", MessageIcon::information);
-            target = windows.createFramebuffer(width, height, 0);
+            target = createFramebuffer(windows, width, height, 0);
         }
         surfaces.offscreenDC = window;
         surfaces.offscreenRC = offscreenContext;
         surfaces.pbuffer = target.framebuffer;
         surfaces.pbufferSamples = target.samples;
     }
-    windows.makeCurrent(window, windowContext);
+    makeCurrent(windows, window, windowContext);
     resetWindowState();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 struct Shell;
-class MessageBoxes;
+struct MessageBoxes;
 
 // True when name is one whole space-separated entry of the extension string:
 // a match must start the string or follow a space, and end the string or be

@@ -103,5 +103,5 @@ bool copyTextToClipboard(const std::string& text, Clipboard& clipboard) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
     }
-    return clipboard.setText(text.c_str());
+    return setClipboardText(clipboard, text.c_str());
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-class Clipboard;
+struct Clipboard;
 
 // Writes v with six significant digits: fixed notation for magnitudes from
 // 0.1 up to (not including) one million, otherwise a mantissa and an exponent

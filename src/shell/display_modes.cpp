@@ -34,12 +34,12 @@ void addDisplayMode(DisplayModeList& list, DisplaySize size) {
 
 void enumerateDisplayModes(DisplayModeList& list, WindowSystem& windows) {
     list.clear();
-    const int count = windows.displayModeCount();
+    const int count = displayModeCount(windows);
     for (int i = 0; i < count; ++i) {
-        addDisplayMode(list, windows.displayMode(i));
+        addDisplayMode(list, displayMode(windows, i));
     }
     if (list.empty()) {
-        const DisplaySize desktop = windows.desktopSize();
+        const DisplaySize desktop = desktopSize(windows);
         if (desktop.width > 0 && desktop.height > 0) {
             list.push_back(desktop);
         }

@@ -21,5 +21,4 @@ struct Settings {
     bool finished = false;  // the closing latch: set once, never cleared
     double finishTime = 0.0;
     double closingRate = static_cast<double>(0.8f);
-    bool syncToMusic = true;
 };

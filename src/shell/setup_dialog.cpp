@@ -52,12 +52,12 @@ void applySetupChoices(const DialogState& state, const DisplayModeList& modes, S
 bool runSetupDialog(Shell& shell) {
     DialogState state;
     initialiseSetupDialog(state, shell.displayModes);
-    const int result = shell.platform.windows.runDialog(setupDialogResource(), state);
+    const int result = runDialog(shell.platform.windows, setupDialogResource(), state);
     if (result == dialogOk) {
         applySetupChoices(state, shell.displayModes, shell.settings);
         return true;
     }
     // "Quit", Escape, the close box, or a dialog that could not be shown.
-    shell.platform.process.exitProcess(0);
+    exitProcess(shell.platform.process, 0);
     return false;
 }

@@ -17,15 +17,15 @@ void idlePass(Shell& shell) {
         runFrame(shell);
     }
     latchEscape(shell.settings, currentDemoTime(shell));
-    shell.platform.windows.swapBuffers();
+    swapBuffers(shell.platform.windows);
 }
 
 int runShell(Shell& shell) {
     WindowSystem& windows = shell.platform.windows;
     // Without a display nothing can be shown, not even the dialog.
-    if (!windows.openDisplay()) {
-        shell.platform.messages.show("Failed To Register The Window Class.", "ERROR",
-                                     MessageIcon::exclamation);
+    if (!openDisplay(windows)) {
+        showMessage(shell.platform.messages, "Failed To Register The Window Class.", "ERROR",
+                    MessageIcon::exclamation);
         return 0;
     }
     enumerateDisplayModes(shell.displayModes, windows);
@@ -40,7 +40,7 @@ int runShell(Shell& shell) {
     // One event per pass; a frame only when none is waiting.
     for (;;) {
         WindowEvent event;
-        if (windows.nextEvent(event)) {
+        if (nextEvent(windows, event)) {
             if (event.kind == WindowEventKind::closeRequested) {
                 break;
             }
@@ -49,6 +49,7 @@ int runShell(Shell& shell) {
         }
         idlePass(shell);
     }
+    releaseDemo(shell);
     destroyWindowAndContext(shell);
     return 0;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 void showError(Shell& shell, const char* text) {
-    shell.platform.messages.show(text, "ERROR", MessageIcon::exclamation);
+    showMessage(shell.platform.messages, text, "ERROR", MessageIcon::exclamation);
 }
 
 bool failAfterRelease(Shell& shell, const char* text) {
@@ -43,19 +43,21 @@ bool createWindowAndContext(Shell& shell, const char* title, int width, int heig
     WindowSystem& windows = shell.platform.windows;
     settings.fullscreen = fullscreenRequested;
 
-    if (settings.fullscreen && !windows.offersExactMode(DisplaySize{width, height})) {
-        if (shell.platform.messages.askYesNo(
+    if (settings.fullscreen && !offersExactMode(windows, DisplaySize{width, height})) {
+        if (askYesNo(
+                shell.platform.messages,
                 "The Requested Fullscreen Mode Is Not Supported By\nYour Video Card. Use Windowed "
                 "Mode Instead?",
                 "TRN GL ;-)", MessageIcon::exclamation)) {
             settings.fullscreen = false;
         } else {
-            shell.platform.messages.show("Program Will Now Close.", "ERROR", MessageIcon::stop);
+            showMessage(shell.platform.messages, "Program Will Now Close.", "ERROR",
+                        MessageIcon::stop);
             return false;
         }
     }
     if (settings.fullscreen) {
-        windows.showCursor(false);
+        showCursor(windows, false);
     }
 
     WindowRequest request;
@@ -65,21 +67,21 @@ bool createWindowAndContext(Shell& shell, const char* title, int width, int heig
     request.height = height;
     request.fullscreen = settings.fullscreen;
     request.samples = shell.variant.windowSamples;
-    const WindowOpenResult opened = windows.openWindow(request);
+    const WindowOpenResult opened = openWindow(windows, request);
     if (opened != WindowOpenResult::opened) {
         return failAfterRelease(shell, openFailureText(opened));
     }
-    if (!windows.createContext()) {
+    if (!createContext(windows)) {
         return failAfterRelease(shell, "Can't Create A GL Rendering Context.");
     }
-    if (!windows.makeContextCurrent()) {
+    if (!makeContextCurrent(windows)) {
         return failAfterRelease(shell, "Can't Activate The GL Rendering Context.");
     }
-    if (request.samples > 0 && !hasExtension(windows.contextExtensions(), "GL_ARB_multisample")) {
+    if (request.samples > 0 && !hasExtension(contextExtensions(windows), "GL_ARB_multisample")) {
         return failAfterRelease(shell, "Can't Set The PixelFormat.");
     }
-    windows.showWindow();
-    windows.inhibitScreenSaver();
+    showWindow(windows);
+    inhibitScreenSaver(windows);
     applyViewport(width, height);
     if (!initGraphicsState(shell)) {
         return failAfterRelease(shell, "Initialization Failed.");
@@ -90,14 +92,14 @@ bool createWindowAndContext(Shell& shell, const char* title, int width, int heig
 void destroyWindowAndContext(Shell& shell) {
     WindowSystem& windows = shell.platform.windows;
     if (shell.settings.fullscreen) {
-        windows.restoreDesktopMode();
-        windows.showCursor(true);
+        restoreDesktopMode(windows);
+        showCursor(windows, true);
     }
-    if (!windows.releaseContext()) {
-        shell.platform.messages.show("Release Of DC And RC Failed.", "SHUTDOWN ERROR",
-                                     MessageIcon::information);
+    if (!releaseContext(windows)) {
+        showMessage(shell.platform.messages, "Release Of DC And RC Failed.", "SHUTDOWN ERROR",
+                    MessageIcon::information);
     }
-    windows.destroyWindow();
+    destroyWindow(windows);
 }
 
 void applyViewport(int width, int height) {

@@ -4,100 +4,20 @@
 # size and place and photographed, minimised and restored, then closed (the
 # close box when windowed, the window manager's Alt+F4 in full screen); every
 # run must end with exit code 0 and nothing on standard error.
-# Usage: shell_window.sh BUILD_DIR   (screenshots go to BUILD_DIR/e2e-screenshots)
+# The show runs in the baked data directory with the dummy sound driver.
+# Usage: shell_window.sh BUILD_DIR [DATA_DIR]   (screenshots go to BUILD_DIR/e2e-screenshots)
 set -euo pipefail
 
-build=$(cd "${1:?usage: shell_window.sh BUILD_DIR}" && pwd)
+build=$(cd "${1:?usage: shell_window.sh BUILD_DIR [DATA_DIR]}" && pwd)
+data=$(cd "${2:-$build/data}" 2>/dev/null && pwd) || {
+    echo "FAIL: no baked data in ${2:-$build/data} (scripts/setup bakes it)" >&2
+    exit 1
+}
 shots="$build/e2e-screenshots"
 mkdir -p "$shots"
 work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-program_pid=""
-
-cleanup() {
-    for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for f in "$work"/*.err; do
-        [ -s "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }
-    done
-    exit 1
-}
-
-# wait_for SECONDS DESCRIPTION COMMAND...: retries COMMAND until it succeeds.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
-        sleep 0.2
-    done
-}
-
-screen_width=1280
-screen_height=1024
-
-# Xvfb picks a free display itself and tells us which. -retro paints the root
-# with a stipple, so a window's black can be told from the background.
-Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp -retro \
-    3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 "Xvfb" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
-wait_for 10 "the X server to answer" xdotool getdisplaygeometry
-
-# A window manager with the close box at the left of the title bar (the
-# window is as wide as the screen, so the right end is off screen) and Alt+F4.
-cat >"$work/rc.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <theme><titleLayout>CLI</titleLayout></theme>
-  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
-  <desktops><number>1</number></desktops>
-</openbox_config>
-XML
-XDG_CONFIG_HOME="$work" openbox --sm-disable --config-file "$work/rc.xml" \
-    >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
-}
-wait_for 10 "the window manager" wm_ready
-
-geometry() {  # prints "x y width height map-state" of a window's client area
-    xwininfo -id "$1" | awk '
-        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} /Map State:/ {m=$3}
-        END {print x, y, w, h, m}'
-}
-
-map_state_is() {
-    [ "$(geometry "$1" | cut -d' ' -f5)" = "$2" ]
-}
-
-frame_extents() {  # left right top bottom
-    xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
-}
-
-# brightest PNG FILE X Y W H: the largest channel value (0..1) in the region.
-brightest() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -format '%[fx:maxima]' info:
-}
-
-process_gone() {
-    ! kill -0 "$program_pid" 2>/dev/null
-}
+source "$(dirname "$0")/support/x_session.sh"
+start_x_session 1280 1024
 
 # click_dialog DIALOG X Y: a click at dialog units (X, Y) of the 179 x 88 dialog.
 click_dialog() {
@@ -112,7 +32,7 @@ click_dialog() {
 run_show() {
     local name=$1 program=$2 mode=$3 input=$4
     echo "== $name: $mode, $input"
-    (cd "$work" && SDL_AUDIODRIVER=dummy exec "$build/$program" >"$work/$name.out" \
+    (cd "$data" && SDL_AUDIODRIVER=dummy exec "$build/$program" >"$work/$name.out" \
         2>"$work/$name.err") &
     program_pid=$!
 
@@ -153,14 +73,13 @@ run_show() {
     if [ "$mode" = fullscreen ]; then
         [ "$x $y $w $h" = "0 0 $screen_width $screen_height" ] ||
             fail "full screen window at $x,$y size ${w}x$h"
-        [ "$(brightest "$shot" 0 0 $screen_width $screen_height)" = 0 ] ||
-            fail "the window does not cover the screen, or is not cleared"
+        wait_for 30 "the show to paint its window" window_painted "$window"
     else
         read -r left _ top _ < <(frame_extents "$window")
         # The frame's outer corner at (50, 50), the drawing area 16:9 of the width.
         [ "$((x - left)) $((y - top)) $w $h" = "50 50 1280 720" ] ||
             fail "windowed frame at $((x - left)),$((y - top)) size ${w}x$h"
-        [ "$(brightest "$shot" 200 200 400 400)" = 0 ] || fail "the window is not cleared"
+        wait_for 30 "the show to paint its window" window_painted "$window"
         [ "$(brightest "$shot" 0 0 40 40)" != 0 ] || fail "the background is not visible"
         [ "$(brightest "$shot" 0 $((y + h + 10)) 400 100)" != 0 ] ||
             fail "the window is taller than 16:9"
@@ -199,7 +118,7 @@ run_show() {
 run_quit() {
     local name=$1 program=$2
     echo "== $name: Escape in the dialog"
-    (cd "$work" && SDL_AUDIODRIVER=dummy exec "$build/$program" >"$work/$name.out" \
+    (cd "$data" && SDL_AUDIODRIVER=dummy exec "$build/$program" >"$work/$name.out" \
         2>"$work/$name.err") &
     program_pid=$!
     wait_for 30 "the setup dialog" xdotool search --name 'Quillastra by TRN'

@@ -2,140 +2,154 @@
 
 #include <algorithm>
 
-int FakeWindowSystem::callCount(const std::string& name) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), name));
+namespace {
+
+FakeWindowSystem& windowsOf(void* self) {
+    return *static_cast<FakeWindowSystem*>(self);
 }
 
-bool FakeWindowSystem::openDisplay() {
-    calls.push_back("openDisplay");
-    return displayOpens;
+bool openDisplayFake(void* self) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.calls.push_back("openDisplay");
+    return fake.displayOpens;
 }
 
-int FakeWindowSystem::displayModeCount() {
-    return static_cast<int>(modes.size());
+int displayModeCountFake(void* self) {
+    return static_cast<int>(windowsOf(self).modes.size());
 }
 
-DisplaySize FakeWindowSystem::displayMode(int index) {
-    return modes.at(index);
+DisplaySize displayModeFake(void* self, int index) {
+    return windowsOf(self).modes.at(index);
 }
 
-DisplaySize FakeWindowSystem::desktopSize() {
-    return desktop;
+DisplaySize desktopSizeFake(void* self) {
+    return windowsOf(self).desktop;
 }
 
-bool FakeWindowSystem::offersExactMode(DisplaySize size) {
-    calls.push_back("offersExactMode");
-    return std::any_of(exactModes.begin(), exactModes.end(), [&](DisplaySize m) {
+bool offersExactModeFake(void* self, DisplaySize size) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.calls.push_back("offersExactMode");
+    return std::any_of(fake.exactModes.begin(), fake.exactModes.end(), [&](DisplaySize m) {
         return m.width == size.width && m.height == size.height;
     });
 }
 
-int FakeWindowSystem::runDialog(const DialogTemplate& dialog, DialogState& state) {
-    calls.push_back("runDialog");
-    return dialogAnswer ? dialogAnswer(dialog, state) : dialogCancel;
+int runDialogFake(void* self, const DialogTemplate& dialog, DialogState& state) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.calls.push_back("runDialog");
+    return fake.dialogAnswer ? fake.dialogAnswer(dialog, state) : dialogCancel;
 }
 
-WindowOpenResult FakeWindowSystem::openWindow(const WindowRequest& request) {
-    calls.push_back("openWindow");
-    windowRequests.push_back(request);
-    return openResult;
+WindowOpenResult openWindowFake(void* self, const WindowRequest& request) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.calls.push_back("openWindow");
+    fake.windowRequests.push_back(request);
+    return fake.openResult;
 }
 
-bool FakeWindowSystem::createContext() {
-    calls.push_back("createContext");
-    return contextCreates;
+bool createContextFake(void* self) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.calls.push_back("createContext");
+    return fake.contextCreates;
 }
 
-bool FakeWindowSystem::makeContextCurrent() {
-    calls.push_back("makeContextCurrent");
-    if (contextActivates) {
-        currentContextHandle = windowContextHandle();
+bool makeContextCurrentFake(void* self) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.calls.push_back("makeContextCurrent");
+    if (fake.contextActivates) {
+        fake.currentContextHandle = fakeWindowContextHandle();
     }
-    return contextActivates;
+    return fake.contextActivates;
 }
 
-const char* FakeWindowSystem::contextExtensions() {
-    return extensions.c_str();
+const char* contextExtensionsFake(void* self) {
+    return windowsOf(self).extensions.c_str();
 }
 
-void FakeWindowSystem::showWindow() {
-    calls.push_back("showWindow");
+void showWindowFake(void* self) {
+    windowsOf(self).calls.push_back("showWindow");
 }
 
-void FakeWindowSystem::showCursor(bool shown) {
-    cursorShown = shown;
+void showCursorFake(void* self, bool shown) {
+    windowsOf(self).cursorShown = shown;
 }
 
-void FakeWindowSystem::inhibitScreenSaver() {
-    calls.push_back("inhibitScreenSaver");
+void inhibitScreenSaverFake(void* self) {
+    windowsOf(self).calls.push_back("inhibitScreenSaver");
 }
 
-bool FakeWindowSystem::releaseContext() {
-    calls.push_back("releaseContext");
-    return contextReleases;
+bool releaseContextFake(void* self) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.calls.push_back("releaseContext");
+    return fake.contextReleases;
 }
 
-void FakeWindowSystem::destroyWindow() {
-    calls.push_back("destroyWindow");
+void destroyWindowFake(void* self) {
+    windowsOf(self).calls.push_back("destroyWindow");
 }
 
-void FakeWindowSystem::restoreDesktopMode() {
-    calls.push_back("restoreDesktopMode");
+void restoreDesktopModeFake(void* self) {
+    windowsOf(self).calls.push_back("restoreDesktopMode");
 }
 
-bool FakeWindowSystem::nextEvent(WindowEvent& event) {
-    if (events.empty()) {
+bool nextEventFake(void* self, WindowEvent& event) {
+    FakeWindowSystem& fake = windowsOf(self);
+    if (fake.events.empty()) {
         // A script that ran out closes the window, so no test loops forever.
         event = WindowEvent{};
-        calls.push_back("event");
+        fake.calls.push_back("event");
         return true;
     }
-    const std::optional<WindowEvent> next = events.front();
-    events.pop_front();
+    const std::optional<WindowEvent> next = fake.events.front();
+    fake.events.pop_front();
     if (!next) {
         return false;
     }
-    calls.push_back("event");
+    fake.calls.push_back("event");
     event = *next;
     return true;
 }
 
-void FakeWindowSystem::swapBuffers() {
-    calls.push_back("swap");
-    ++swaps;
+void swapBuffersFake(void* self) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.calls.push_back("swap");
+    ++fake.swaps;
 }
 
-bool FakeWindowSystem::setSwapInterval(int) {
+bool setSwapIntervalFake(void*, int) {
     return true;
 }
 
-void* FakeWindowSystem::currentWindow() {
-    return contextCurrent ? windowHandle() : nullptr;
+void* currentWindowFake(void* self) {
+    return windowsOf(self).contextCurrent ? fakeWindowHandle() : nullptr;
 }
 
-void* FakeWindowSystem::currentContext() {
-    return contextCurrent ? currentContextHandle : nullptr;
+void* currentContextFake(void* self) {
+    FakeWindowSystem& fake = windowsOf(self);
+    return fake.contextCurrent ? fake.currentContextHandle : nullptr;
 }
 
-void* FakeWindowSystem::createSharedContext(void*) {
-    calls.push_back("createSharedContext");
-    return sharedContextCreates ? sharedContextHandle() : nullptr;
+void* createSharedContextFake(void* self, void*) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.calls.push_back("createSharedContext");
+    return fake.sharedContextCreates ? fakeSharedContextHandle() : nullptr;
 }
 
-bool FakeWindowSystem::makeCurrent(void*, void* context) {
-    currentContextHandle = context;
+bool makeCurrentFake(void* self, void*, void* context) {
+    windowsOf(self).currentContextHandle = context;
     return true;
 }
 
-bool FakeWindowSystem::hasFramebufferObjects() {
-    return framebufferObjects;
+bool hasFramebufferObjectsFake(void* self) {
+    return windowsOf(self).framebufferObjects;
 }
 
-OffscreenTarget FakeWindowSystem::createFramebuffer(int width, int height, int samples) {
-    framebufferSamples.push_back(samples);
-    framebufferSize = DisplaySize{width, height};
+OffscreenTarget createFramebufferFake(void* self, int width, int height, int samples) {
+    FakeWindowSystem& fake = windowsOf(self);
+    fake.framebufferSamples.push_back(samples);
+    fake.framebufferSize = DisplaySize{width, height};
     OffscreenTarget target;
-    target.complete = samples == 0 || multisampledFramebuffers;
+    target.complete = samples == 0 || fake.multisampledFramebuffers;
     if (target.complete) {
         target.framebuffer = 7;
         target.samples = samples;
@@ -143,16 +157,82 @@ OffscreenTarget FakeWindowSystem::createFramebuffer(int width, int height, int s
     return target;
 }
 
-void FakeMessageBoxes::show(const char* text, const char* caption, MessageIcon icon) {
-    boxes.push_back(RecordedBox{caption, text, icon, false});
+void showMessageFake(void* self, const char* text, const char* caption, MessageIcon icon) {
+    static_cast<FakeMessageBoxes*>(self)->boxes.push_back(RecordedBox{caption, text, icon, false});
 }
 
-bool FakeMessageBoxes::askYesNo(const char* text, const char* caption, MessageIcon icon) {
-    boxes.push_back(RecordedBox{caption, text, icon, true});
-    return answerYes;
+bool askYesNoFake(void* self, const char* text, const char* caption, MessageIcon icon) {
+    FakeMessageBoxes& fake = *static_cast<FakeMessageBoxes*>(self);
+    fake.boxes.push_back(RecordedBox{caption, text, icon, true});
+    return fake.answerYes;
 }
 
-bool FakeClipboard::setText(const char* text) {
-    texts.push_back(text);
+bool setTextFake(void* self, const char* text) {
+    static_cast<FakeClipboard*>(self)->texts.push_back(text);
     return true;
+}
+
+int64_t counterFake(void* self) {
+    return static_cast<FakeCounter*>(self)->value;
+}
+
+int64_t frequencyFake(void*) {
+    return 1000000;
+}
+
+void exitProcessFake(void* self, int code) {
+    static_cast<FakeProcessExit*>(self)->codes.push_back(code);
+}
+
+}  // namespace
+
+int callCount(const FakeWindowSystem& fake, const std::string& name) {
+    return static_cast<int>(std::count(fake.calls.begin(), fake.calls.end(), name));
+}
+
+WindowSystem fakeWindowSystem(FakeWindowSystem& fake) {
+    WindowSystem windows;
+    windows.self = &fake;
+    windows.openDisplay = openDisplayFake;
+    windows.displayModeCount = displayModeCountFake;
+    windows.displayMode = displayModeFake;
+    windows.desktopSize = desktopSizeFake;
+    windows.offersExactMode = offersExactModeFake;
+    windows.runDialog = runDialogFake;
+    windows.openWindow = openWindowFake;
+    windows.createContext = createContextFake;
+    windows.makeContextCurrent = makeContextCurrentFake;
+    windows.contextExtensions = contextExtensionsFake;
+    windows.showWindow = showWindowFake;
+    windows.showCursor = showCursorFake;
+    windows.inhibitScreenSaver = inhibitScreenSaverFake;
+    windows.releaseContext = releaseContextFake;
+    windows.destroyWindow = destroyWindowFake;
+    windows.restoreDesktopMode = restoreDesktopModeFake;
+    windows.nextEvent = nextEventFake;
+    windows.swapBuffers = swapBuffersFake;
+    windows.setSwapInterval = setSwapIntervalFake;
+    windows.currentWindow = currentWindowFake;
+    windows.currentContext = currentContextFake;
+    windows.createSharedContext = createSharedContextFake;
+    windows.makeCurrent = makeCurrentFake;
+    windows.hasFramebufferObjects = hasFramebufferObjectsFake;
+    windows.createFramebuffer = createFramebufferFake;
+    return windows;
+}
+
+MessageBoxes fakeMessageBoxes(FakeMessageBoxes& fake) {
+    return MessageBoxes{&fake, showMessageFake, askYesNoFake};
+}
+
+Clipboard fakeClipboard(FakeClipboard& fake) {
+    return Clipboard{&fake, setTextFake};
+}
+
+CounterSource fakeCounter(FakeCounter& fake) {
+    return CounterSource{&fake, counterFake, frequencyFake};
+}
+
+ProcessExit fakeProcessExit(FakeProcessExit& fake) {
+    return ProcessExit{&fake, exitProcessFake};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -8,10 +9,11 @@
 
 #include "platform/platform.h"
 
-// A platform that does what each test tells it and records what it was asked.
-// Handles are made-up pointers; no real window or context exists.
-class FakeWindowSystem final : public WindowSystem {
-public:
+// A platform that does what each test tells it and records what it was asked:
+// each fake is a record of settings and calls, and fills the platform's record
+// for its concern with functions that work on it.
+
+struct FakeWindowSystem {
     // Set up by the test.
     bool displayOpens = true;
     std::vector<DisplaySize> modes;
@@ -38,39 +40,23 @@ public:
     int swaps = 0;
     bool cursorShown = true;
     void* currentContextHandle = nullptr;
-
-    static void* windowHandle() { return reinterpret_cast<void*>(0x1000); }
-    static void* windowContextHandle() { return reinterpret_cast<void*>(0x2000); }
-    static void* sharedContextHandle() { return reinterpret_cast<void*>(0x3000); }
-
-    int callCount(const std::string& name) const;
-
-    bool openDisplay() override;
-    int displayModeCount() override;
-    DisplaySize displayMode(int index) override;
-    DisplaySize desktopSize() override;
-    bool offersExactMode(DisplaySize size) override;
-    int runDialog(const DialogTemplate& dialog, DialogState& state) override;
-    WindowOpenResult openWindow(const WindowRequest& request) override;
-    bool createContext() override;
-    bool makeContextCurrent() override;
-    const char* contextExtensions() override;
-    void showWindow() override;
-    void showCursor(bool shown) override;
-    void inhibitScreenSaver() override;
-    bool releaseContext() override;
-    void destroyWindow() override;
-    void restoreDesktopMode() override;
-    bool nextEvent(WindowEvent& event) override;
-    void swapBuffers() override;
-    bool setSwapInterval(int interval) override;
-    void* currentWindow() override;
-    void* currentContext() override;
-    void* createSharedContext(void* window) override;
-    bool makeCurrent(void* window, void* context) override;
-    bool hasFramebufferObjects() override;
-    OffscreenTarget createFramebuffer(int width, int height, int samples) override;
 };
+
+// Made-up handles: no real window or context exists.
+inline void* fakeWindowHandle() {
+    return reinterpret_cast<void*>(0x1000);
+}
+inline void* fakeWindowContextHandle() {
+    return reinterpret_cast<void*>(0x2000);
+}
+inline void* fakeSharedContextHandle() {
+    return reinterpret_cast<void*>(0x3000);
+}
+
+// How often a recorded call was made.
+int callCount(const FakeWindowSystem& fake, const std::string& name);
+
+WindowSystem fakeWindowSystem(FakeWindowSystem& fake);
 
 struct RecordedBox {
     std::string caption;
@@ -79,40 +65,44 @@ struct RecordedBox {
     bool question;
 };
 
-class FakeMessageBoxes final : public MessageBoxes {
-public:
+struct FakeMessageBoxes {
     bool answerYes = false;
     std::vector<RecordedBox> boxes;
-
-    void show(const char* text, const char* caption, MessageIcon icon) override;
-    bool askYesNo(const char* text, const char* caption, MessageIcon icon) override;
 };
 
-class FakeClipboard final : public Clipboard {
-public:
+MessageBoxes fakeMessageBoxes(FakeMessageBoxes& fake);
+
+struct FakeClipboard {
     std::vector<std::string> texts;
-    bool setText(const char* text) override;
 };
 
-class FakeCounter final : public Counter {
-public:
-    std::uint64_t value = 0;
-    std::uint64_t now() override { return value; }
-    std::uint64_t frequency() override { return 1000000; }
+Clipboard fakeClipboard(FakeClipboard& fake);
+
+// A counter at a million counts a second that stands wherever the test puts it.
+struct FakeCounter {
+    int64_t value = 0;
 };
 
-class FakeProcessExit final : public ProcessExit {
-public:
+CounterSource fakeCounter(FakeCounter& fake);
+
+struct FakeProcessExit {
     std::vector<int> codes;
-    void exitProcess(int code) override { codes.push_back(code); }
 };
 
-// All of the fakes, as one Platform.
+ProcessExit fakeProcessExit(FakeProcessExit& fake);
+
+// All of the fakes, as one Platform. The platform's records point into this
+// one, so it is never copied.
 struct FakePlatform {
+    FakePlatform() = default;
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
     FakeWindowSystem windows;
     FakeMessageBoxes messages;
     FakeClipboard clipboard;
     FakeCounter counter;
     FakeProcessExit process;
-    Platform platform{windows, messages, clipboard, counter, process};
+    Platform platform{fakeWindowSystem(windows), fakeMessageBoxes(messages),
+                      fakeClipboard(clipboard), fakeCounter(counter), fakeProcessExit(process)};
 };

@@ -35,6 +35,8 @@ bool setUpEnvironment() {
     // Where the tests find the programs they run, and the same leak
     // suppressions for those programs (existing values win).
     setenv("QUILLASTRA_TEST_TOOLS", QUILLASTRA_BUILD_DIR, 0);
+    // No test plays to a real sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("LSAN_OPTIONS",
            "suppressions=" QUILLASTRA_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0", 0);
     return true;

@@ -199,62 +199,6 @@ void paintDisc(Canvas& canvas, Point centre, float radius, float softness, Rgb c
     }
 }
 
-void polygonCoverage(Mask& mask, const std::vector<Point>& polygon, float value) {
-    if (polygon.size() < 3) {
-        return;
-    }
-    float minX = polygon[0].x, maxX = minX, minY = polygon[0].y, maxY = minY;
-    for (const Point& p : polygon) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const int y0 = std::max(static_cast<int>(std::floor(minY)), 0);
-    const int y1 = std::min(static_cast<int>(std::ceil(maxY)), mask.height - 1);
-    const int x0 = std::max(static_cast<int>(std::floor(minX)), 0);
-    const int x1 = std::min(static_cast<int>(std::ceil(maxX)), mask.width - 1);
-    if (x0 > x1 || y0 > y1) {
-        return;
-    }
-    constexpr int kSub = 4;
-    std::vector<float> rowCover(size_t(x1 - x0 + 1));
-    std::vector<float> crossings;
-    for (int y = y0; y <= y1; ++y) {
-        std::fill(rowCover.begin(), rowCover.end(), 0.0f);
-        for (int sy = 0; sy < kSub; ++sy) {
-            const float sampleY = y + (sy + 0.5f) / kSub;
-            crossings.clear();
-            for (size_t i = 0; i < polygon.size(); ++i) {
-                const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-                if ((a.y <= sampleY) != (b.y <= sampleY)) {
-                    crossings.push_back(a.x + (sampleY - a.y) / (b.y - a.y) * (b.x - a.x));
-                }
-            }
-            std::sort(crossings.begin(), crossings.end());
-            for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-                for (int sx = 0; sx < kSub * (x1 - x0 + 1); ++sx) {
-                    const float sampleX = x0 + (sx + 0.5f) / kSub;
-                    if (sampleX >= crossings[k] && sampleX < crossings[k + 1]) {
-                        rowCover[sx / kSub] += 1.0f / (kSub * kSub);
-                    }
-                }
-            }
-        }
-        for (int x = x0; x <= x1; ++x) {
-            float& m = mask.at(x, y);
-            m = std::max(m, rowCover[x - x0] * value);
-        }
-    }
-}
-
-void paintPolygon(Canvas& canvas, const std::vector<Point>& polygon, Rgb colour, float opacity,
-                  Blend blend) {
-    Mask mask(canvas.width, canvas.height);
-    polygonCoverage(mask, polygon, 1.0f);
-    paintMask(canvas, mask, colour, opacity, blend);
-}
-
 float segmentDistance(Point p, Point a, Point b) {
     const Point ab = b - a;
     const float t = std::clamp(dot(p - a, ab) / std::max(dot(ab, ab), 1e-9f), 0.0f, 1.0f);

@@ -72,52 +72,12 @@ void maskStroke(Mask& mask, const std::vector<Point>& path, float value, const S
 void paintDisc(Canvas& canvas, Point centre, float radius, float softness, Rgb colour,
                float opacity, Blend blend, bool wrap);
 
-// Filled polygon (even-odd), anti-aliased by 4 x 4 samples per pixel.
-void polygonCoverage(Mask& mask, const std::vector<Point>& polygon, float value);
-void paintPolygon(Canvas& canvas, const std::vector<Point>& polygon, Rgb colour, float opacity,
-                  Blend blend);
-
 // Signed distances (negative inside), in pixels.
 float segmentDistance(Point p, Point a, Point b);
 float ellipseDistance(Point p, Point centre, float rx, float ry, float angle);
 // A segment whose radius changes linearly from ra at a to rb at b.
 float taperedCapsuleDistance(Point p, Point a, Point b, float ra, float rb);
 float polygonDistance(Point p, const std::vector<Point>& polygon);
-
-// Paints the region where distance(x, y) < 0 inside the box [x0, x1) x [y0, y1),
-// with one pixel of anti-aliased edge. `distance` takes the pixel centre.
-template <class Distance>
-void paintRegion(Canvas& canvas, int x0, int y0, int x1, int y1, Distance distance, Rgb colour,
-                 float opacity, Blend blend = Blend::over) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, canvas.width);
-    y1 = std::min(y1, canvas.height);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const float d = distance(Point{x + 0.5f, y + 0.5f});
-            const float a = std::clamp(0.5f - d, 0.0f, 1.0f) * opacity;
-            if (a > 0.0f) {
-                canvas.at(x, y) = blendPixel(canvas.at(x, y), colour, a, blend);
-            }
-        }
-    }
-}
-
-template <class Distance>
-void maskRegion(Mask& mask, int x0, int y0, int x1, int y1, Distance distance, float value) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, mask.width);
-    y1 = std::min(y1, mask.height);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const float d = distance(Point{x + 0.5f, y + 0.5f});
-            const float a = std::clamp(0.5f - d, 0.0f, 1.0f) * value;
-            mask.at(x, y) = std::max(mask.at(x, y), a);
-        }
-    }
-}
 
 // Paper tooth and pigment grain: fine noise of the given strength (0..1).
 void addGrain(Canvas& canvas, float amount, uint32_t seed);

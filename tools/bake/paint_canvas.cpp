@@ -3,15 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-void paintMask(Canvas& canvas, const Mask& coverage, Rgb colour, float opacity, Blend blend) {
-    for (size_t i = 0; i < canvas.pixels.size(); ++i) {
-        const float a = coverage.values[i] * opacity;
-        if (a > 0.0f) {
-            canvas.pixels[i] = blendPixel(canvas.pixels[i], colour, std::min(a, 1.0f), blend);
-        }
-    }
-}
-
 Canvas canvasFromMask(const Mask& mask) {
     Canvas canvas(mask.width, mask.height);
     for (size_t i = 0; i < mask.values.size(); ++i) {

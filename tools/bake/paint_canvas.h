@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+inline constexpr float kPi = 3.14159265358979f;
+
 // Colours and pictures of the baker's painting toolkit. Values are linear
 // 0..1 floats; pictures keep their rows top first, as JPEG stores them.
 struct Rgb {
@@ -86,9 +88,6 @@ inline Rgb blendPixel(Rgb dst, Rgb colour, float amount, Blend blend) {
     }
     return mixRgb(dst, colour, amount);
 }
-
-// Paints colour through a coverage mask of the canvas's size.
-void paintMask(Canvas& canvas, const Mask& coverage, Rgb colour, float opacity, Blend blend);
 
 // A grey picture as a canvas (each channel the mask value).
 Canvas canvasFromMask(const Mask& mask);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 float frac(float v) {
     return v - std::floor(v);
 }

@@ -95,6 +95,13 @@ inline float polylineDistance(Point p, const std::vector<Point>& points) {
     return d;
 }
 
+// Signed distance to an axis-aligned box.
+inline float boxDistance(Point p, Point centre, Point half) {
+    const Point d{std::abs(p.x - centre.x) - half.x, std::abs(p.y - centre.y) - half.y};
+    const Point outside{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
+    return length(outside) + std::min(std::max(d.x, d.y), 0.0f);
+}
+
 // Smooth union of two distances (k: blend radius).
 inline float smoothUnion(float a, float b, float k) {
     const float h = std::clamp(0.5f + 0.5f * (b - a) / k, 0.0f, 1.0f);

@@ -7,14 +7,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
-float boxDistance(Point p, Point centre, Point half) {
-    const Point d{std::abs(p.x - centre.x) - half.x, std::abs(p.y - centre.y) - half.y};
-    const Point outside{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
-    return length(outside) + std::min(std::max(d.x, d.y), 0.0f);
-}
-
 // Five-pointed star of outer radius r (inner radius r * inner).
 std::vector<Point> starPolygon(Point centre, float r, float inner, float turn) {
     std::vector<Point> points;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kSize = 128;
 constexpr float kWiden = 1.7f;
 
@@ -178,8 +177,8 @@ std::vector<std::vector<Point>> emblemOutlines() {
     outlines.push_back(roundStar(star, 14.0f, 0.5f, 5, kPi * 0.5f));
     outlines.push_back(roundStar({104.0f, 50.0f}, 10.0f, 0.55f, 4, 0.0f));
     outlines.push_back(roundStar({100.0f, 102.0f}, 9.0f, 0.55f, 4, 0.0f));
-    for (const Point& s : {Point{84.0f, 108.0f}, Point{28.0f, 60.0f}, Point{42.0f, 94.0f}}) {
-        outlines.push_back(ellipse(s, 3.5f * kWiden, 3.5f, 80));
+    for (const Point& s : {Point{84.0f, 108.0f}, Point{28.0f, 60.0f}}) {
+        outlines.push_back(ellipse(s, 4.6f * kWiden, 4.6f, 80));
     }
     outlines.push_back(waveBand(54.0f, 97.0f, 42.0f, 5.0f, 0.0f));
     outlines.push_back(waveBand(72.0f, 108.0f, 29.0f, 4.0f, 1.3f));

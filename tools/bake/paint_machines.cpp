@@ -6,14 +6,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
-float boxDistance(Point p, Point centre, Point half) {
-    const Point d{std::abs(p.x - centre.x) - half.x, std::abs(p.y - centre.y) - half.y};
-    const Point outside{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
-    return length(outside) + std::min(std::max(d.x, d.y), 0.0f);
-}
-
 // Keeps only the colour where the alpha picture is set, so the edges of the
 // colour picture never bleed a background into the cut-out.
 CutOut cutOut(Canvas& canvas, const Mask& alpha) {

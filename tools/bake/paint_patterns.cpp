@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 float frac(float v) {
     return v - std::floor(v);
 }
@@ -25,16 +23,12 @@ std::vector<Point> loopAround(Point centre, float rx, float ry, int count, float
     return points;
 }
 
-// One petal of an ornament: a pointed loop from the centre outwards.
+// One petal of an ornament: a loop from the centre out to `length` and back.
 std::vector<Point> petal(Point centre, float length, float width, float angle) {
     std::vector<Point> points;
-    for (int i = 0; i <= 12; ++i) {
-        const float t = static_cast<float>(i) / 12.0f;
-        const float along = length * std::sin(kPi * t * 0.5f + kPi * 0.5f * t);
-        const float across = width * std::sin(kPi * t) * (t < 0.5f ? 1.0f : 1.0f);
-        (void)along;
-        const float a = kPi * 2.0f * t;
-        const Point local{length * 0.5f * (1.0f - std::cos(a)), across * std::sin(a) * 0.6f};
+    for (int i = 0; i < 12; ++i) {
+        const float a = 2.0f * kPi * i / 12.0f;
+        const Point local{length * 0.5f * (1.0f - std::cos(a)), width * 0.5f * std::sin(a)};
         points.push_back(centre + rotated(local, angle));
     }
     return points;
@@ -44,7 +38,10 @@ std::vector<Point> petal(Point centre, float length, float width, float angle) {
 
 Canvas paintPattern() {
     constexpr int kSize = 512;
-    constexpr int kThread = 8;  // 64 threads each way
+    // The scenes repeat this picture every 4 to 7 world units and sample it
+    // without mipmaps, so it is minified 9 to 14 times: the weave is soft and
+    // of low contrast, the ornaments large and boldly drawn, the grain faint.
+    constexpr int kThread = 16;  // 32 threads each way
     Canvas canvas(kSize, kSize);
     const Rgb base{1.0f, 0.975f, 0.94f};
     for (int y = 0; y < kSize; ++y) {
@@ -55,66 +52,65 @@ Canvas paintPattern() {
             // Plain weave: warp (vertical) over weft where i + j is even.
             const bool warp = ((i + j) & 1) == 0;
             const float across = warp ? cx : cy;
-            const float along = warp ? cy : cx;
             const int thread = warp ? i : j;
-            const float position = warp ? y : x;
-            float shade = 0.80f + 0.20f * std::pow(std::sin(kPi * across), 0.6f);
-            shade *= 0.96f + 0.04f * std::sin(kPi * along);
+            const float position = static_cast<float>(warp ? y : x);
+            float shade = 0.92f + 0.08f * std::sin(kPi * across);
             const float jitter = hashUnit(thread, warp ? 1 : 2, 41u) - 0.5f;
             const float slub =
-                valueNoise(position / 16.0f, thread * 3.0f + (warp ? 0 : 1), 42u, 32);
-            shade *= 1.0f + 0.06f * jitter + 0.06f * (slub - 0.5f);
+                valueNoise(position / 32.0f, thread * 3.0f + (warp ? 0 : 1), 42u, 16);
+            shade *= 1.0f + 0.04f * jitter + 0.04f * (slub - 0.5f);
             // A few darker threads run through the whole cloth.
-            if (hashUnit(thread, warp ? 3 : 4, 43u) < 0.08f) {
-                shade *= 0.86f;
+            if (hashUnit(thread, warp ? 3 : 4, 43u) < 0.1f) {
+                shade *= 0.9f;
             }
-            const float mottle = fbm(x / 64.0f, y / 64.0f, 44u, 4, kSize / 64);
-            shade *= 0.93f + 0.10f * mottle;
+            const float mottle = fbm(x / 128.0f, y / 128.0f, 44u, 3, kSize / 128);
+            shade *= 0.92f + 0.1f * mottle;
             canvas.at(x, y) = base * shade;
         }
     }
 
-    // Ornaments on a half-drop lattice: rosettes of four petals, linked by a
-    // lozenge of thin lines, brushed in darker thread.
-    const Rgb thread{0.72f, 0.68f, 0.63f};
+    // Ornaments on a diagonal lattice: rosettes of eight petals in a ring,
+    // linked by a lozenge of lines, brushed in darker thread.
+    const Rgb thread{0.70f, 0.66f, 0.60f};
     StrokeStyle line;
-    line.halfWidth = 1.6f;
-    line.bristles = 5.0f;
-    line.dryness = 0.35f;
+    line.halfWidth = 3.0f;
+    line.bristles = 4.0f;
+    line.dryness = 0.25f;
     line.taperIn = 0.05f;
     line.taperOut = 0.1f;
     line.blend = Blend::multiply;
     line.wrap = true;
-    constexpr float kCell = 128.0f;
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
+    constexpr float kCell = 256.0f;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 2; ++col) {
             const Point c{col * kCell + (row & 1 ? kCell * 0.5f : 0.0f) + kCell * 0.25f,
-                          row * kCell + kCell * 0.5f};
-            line.seed = 100u + static_cast<uint32_t>(row * 4 + col);
-            for (int k = 0; k < 4; ++k) {
-                const float angle = kPi * 0.5f * k + kPi * 0.25f;
-                paintStroke(canvas, smoothPath(petal(c, 30.0f, 14.0f, angle), 3, true), thread,
-                            1.0f, line);
+                          row * kCell + kCell * 0.25f};
+            line.seed = 100u + static_cast<uint32_t>(row * 2 + col);
+            for (int k = 0; k < 8; ++k) {
+                const float angle = kPi * 0.25f * k;
+                paintStroke(canvas, smoothPath(petal(c, 58.0f, 24.0f, angle), 4, true), thread,
+                            0.9f, line);
             }
-            paintStroke(canvas, smoothPath(loopAround(c, 7.0f, 7.0f, 8, 0.0f), 3, true), thread,
-                        1.0f, line);
-            paintDisc(canvas, c, 3.5f, 1.5f, thread * 0.92f, 1.0f, Blend::multiply, true);
-            // Lozenge around the rosette.
-            const std::vector<Point> lozenge = {c + Point{0, -56}, c + Point{52, 0},
-                                                c + Point{0, 56}, c + Point{-52, 0}};
+            StrokeStyle ring = line;
+            ring.taperIn = 0.0f;
+            ring.taperOut = 0.0f;
+            paintStroke(canvas, smoothPath(loopAround(c, 18.0f, 18.0f, 10, 0.0f), 4, true), thread,
+                        1.0f, ring);
+            paintDisc(canvas, c, 8.0f, 3.0f, thread * 0.9f, 1.0f, Blend::multiply, true);
+            const std::vector<Point> lozenge = {c + Point{0, -124}, c + Point{124, 0},
+                                                c + Point{0, 124}, c + Point{-124, 0}};
             for (int k = 0; k < 4; ++k) {
                 StrokeStyle thin = line;
-                thin.halfWidth = 0.9f;
+                thin.halfWidth = 2.2f;
                 thin.seed += 17u * (k + 1);
-                paintStroke(canvas, {lozenge[k], lozenge[(k + 1) % 4]}, thread, 0.9f, thin);
+                paintStroke(canvas, {lozenge[k], lozenge[(k + 1) % 4]}, thread, 0.8f, thin);
             }
-            // Small dots at the lozenge corners.
             for (const Point& p : lozenge) {
-                paintDisc(canvas, p, 2.5f, 1.0f, thread, 1.0f, Blend::multiply, true);
+                paintDisc(canvas, p, 10.0f, 3.0f, thread, 0.9f, Blend::multiply, true);
             }
         }
     }
-    addGrain(canvas, 0.05f, 45u);
+    addGrain(canvas, 0.025f, 45u);
     return canvas;
 }
 
@@ -149,7 +145,7 @@ Canvas paintPattern3() {
         }
         left += widths[s];
     }
-    addGrain(canvas, 0.06f, 301u);
+    addGrain(canvas, 0.04f, 301u);
     return canvas;
 }
 
@@ -184,7 +180,7 @@ Canvas paintPattern4() {
             canvas.at(x, y) = colour * (light * 1.3f);
         }
     }
-    addGrain(canvas, 0.05f, 404u);
+    addGrain(canvas, 0.03f, 404u);
     return canvas;
 }
 
@@ -236,7 +232,7 @@ Canvas paintPattern5() {
             canvas.at(x, y) = colour;
         }
     }
-    addGrain(canvas, 0.04f, 503u);
+    addGrain(canvas, 0.03f, 503u);
     return canvas;
 }
 
@@ -289,7 +285,7 @@ Canvas paintPattern6() {
             canvas.at(x, y) = colour;
         }
     }
-    addGrain(canvas, 0.06f, 604u);
+    addGrain(canvas, 0.04f, 604u);
     return canvas;
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kCell = 64;
 constexpr int kFrames = 28;
 // How much taller than wide one texel appears in the scenes.

@@ -6,11 +6,10 @@
 #include <cmath>
 #include <functional>
 
+#include "paint_canvas.h"
 #include "paint_noise.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 BakePolygon polar(float cx, float cy, int count, const std::function<float(float)>& radius,
                   float startAngle = 0.0f) {
@@ -55,7 +54,7 @@ float ringNoise(float angle, float frequency, uint32_t seed) {
     return fbm(std::cos(angle) * frequency + 10.0f, std::sin(angle) * frequency + 10.0f, seed, 4);
 }
 
-// Widest extent of a polygon about its bounding-box centre, doubled.
+// The longer side of a polygon's bounding box.
 float span(const BakePolygon& p) {
     float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
     for (size_t i = 0; i + 1 < p.points.size(); i += 2) {
@@ -104,13 +103,13 @@ BakePolygon piece(int kind, float size, uint32_t seed) {
         for (int c = 0; c < corners; ++c) {
             radii.push_back(random.range(0.65f, 1.0f));
         }
-        const int perEdge = 4;
+        const int perEdge = 5;
         for (int i = 0; i < corners * perEdge; ++i) {
             const float a = 2.0f * kPi * i / (corners * perEdge);
             const int c = i / perEdge;
             const float t = static_cast<float>(i % perEdge) / perEdge;
             const float r = radii[c] + (radii[(c + 1) % corners] - radii[c]) * t;
-            const float torn = (i % perEdge == 0) ? 1.0f : random.range(0.9f, 1.02f);
+            const float torn = (i % perEdge == 0) ? 1.0f : random.range(0.82f, 1.04f);
             polygon.points.push_back(0.5f * r * torn * std::cos(a));
             polygon.points.push_back(0.5f * r * torn * std::sin(a));
         }
@@ -126,8 +125,9 @@ BakePolygon piece(int kind, float size, uint32_t seed) {
             a = std::min(a, 2.0f * kPi * (i + 1.9f) / corners);
         }
     }
-    transform(polygon, size / std::max(span(polygon), 1e-6f), random.range(0.0f, 2.0f * kPi), 0.0f,
-              0.0f);
+    // Turned first, then sized, so the span holds for the turned piece.
+    transform(polygon, 1.0f, random.range(0.0f, 2.0f * kPi), 0.0f, 0.0f);
+    transform(polygon, size / std::max(span(polygon), 1e-6f), 0.0f, 0.0f, 0.0f);
     return polygon;
 }
 

@@ -1,65 +1,245 @@
-// quillastra-capture: renders the show with no display.
-//   quillastra-capture --time T --out frame.png [--size WxH]
-// Run it in the directory that holds the show's textures/ folder.
+// quillastra-capture: renders the show with no display, through the same
+// frame driver and show code the live program runs, on a fixed-step clock
+// and the decoded music addressed by that clock.
 #include <GL/gl.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/png_writer.h"
-#include "assets/texture_loader.h"
+#include "capture_options.h"
+#include "clock/frame_step.h"
+#include "clock/music_sources.h"
 #include "platform/headless_gl.h"
-#include "show/show.h"
 #include "show/show_clock.h"
 
 namespace {
 
-struct Options {
-    double time = 0.0;
-    bool haveTime = false;
-    std::string out;
-    int width = 1280;
-    int height = 720;
+constexpr const char* kMusicFile = "music//Brevanul - Ready Osterlin.mp3";
+constexpr int64_t kTicksPerSecond = 1000000000;
+
+// Everything one capture works on.
+struct Session {
+    HeadlessGl gl;
+    std::unique_ptr<RenderContext> context = std::make_unique<RenderContext>();
+    DemoState state;
+    ClockedMusic music;
+    MusicSource source;
+    Settings settings;
+    const Variant* variant = &multisampleVariant;
+    int64_t ticks = 0;  // the fixed-step counter, in nanoseconds
 };
 
-bool parseSize(const char* text, int& width, int& height) {
-    char tail = 0;
-    return std::sscanf(text, "%dx%d%c", &width, &height, &tail) == 2 && width > 0 && height > 0 &&
-           width <= 8192 && height <= 8192;
+bool fail(const std::string& message) {
+    std::fprintf(stderr, "quillastra-capture: %s\n", message.c_str());
+    return false;
 }
 
-bool parseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (std::strcmp(arg, "--time") == 0 && value != nullptr) {
-            char* end = nullptr;
-            options.time = std::strtod(value, &end);
-            if (end == value || *end != '\0') {
-                std::fprintf(stderr, "quillastra-capture: --time takes seconds, not '%s'\n", value);
-                return false;
-            }
-            options.haveTime = true;
-        } else if (std::strcmp(arg, "--out") == 0 && value != nullptr) {
-            options.out = value;
-        } else if (std::strcmp(arg, "--size") == 0 && value != nullptr) {
-            if (!parseSize(value, options.width, options.height)) {
-                std::fprintf(stderr, "quillastra-capture: --size takes WxH, not '%s'\n", value);
-                return false;
-            }
-        } else {
-            std::fprintf(stderr, "quillastra-capture: unknown or incomplete argument '%s'\n", arg);
-            return false;
-        }
-        ++i;
+bool openSession(Session& s, const CaptureOptions& options) {
+    s.variant = options.singleSample ? &singleSampleVariant : &multisampleVariant;
+    const char* error = nullptr;
+    if (!openHeadlessGl(s.gl, options.width, options.height, s.variant->windowSamples, &error)) {
+        return fail(std::string("no OpenGL without a display (EGL): ") + error);
     }
-    if (!options.haveTime || options.out.empty()) {
-        std::fprintf(stderr, "usage: quillastra-capture --time T --out frame.png [--size WxH]\n");
+    glViewport(0, 0, options.width, options.height);
+    s.settings.viewWidth = s.context->viewWidth = options.width;
+    s.settings.viewHeight = s.context->viewHeight = options.height;
+
+    // The show's own start-up, with its own messages.
+    setLinearFilters();
+    s.state.context = s.context.get();
+    s.state.show = std::make_unique<Show>();
+    s.state.show->fadeStart = s.variant->closingFadeStart;
+    s.state.show->fadeRate = s.variant->closingFadeRate;
+    s.state.show->towerStart = s.variant->towerLevelsFrom;
+    LoadFailure failure;
+    if (!s.state.show->initialise(*s.context, failure)) {
+        std::fprintf(stderr, "%s: %s\n", failure.caption.c_str(), failure.text.c_str());
         return false;
+    }
+    std::string reason;
+    if (!decodeMp3Mono(kMusicFile, s.music.audio, reason) || s.music.audio.rate <= 0) {
+        std::fprintf(stderr, "Quillastra  : Problem initializing FMod. \nNo sound file.\n");
+        return false;
+    }
+    if (!openSpectrumAnalyser(s.music.analyser)) {
+        return fail("the spectrum analyser could not be set up");
+    }
+    s.music.time = &s.state.demo.demoTime;
+    s.source = clockedMusicSource(s.music);
+    s.state.music = &s.source;
+    s.state.counter = CounterSource{&s.ticks, [](void* t) { return *static_cast<int64_t*>(t); },
+                                    [](void*) { return kTicksPerSecond; }};
+    startDemoClock(s.state);
+    return true;
+}
+
+// Runs the clocks forward by one step of demo time without drawing.
+void advanceUndrawn(Session& s, double step) {
+    Show& show = *s.state.show;
+    s.state.demo.demoTime += step;
+    show.stepPhase += 1.5 * step;
+    show.showTime += warpFrameStep(show.showTime, step);
+}
+
+// Draws one frame `step` seconds of demo time after the previous one.
+FrameOutcome drawFrame(Session& s, double step) {
+    // The clock record restarts where the undrawn steps left the demo time.
+    const double demoTime = s.state.demo.demoTime;
+    resetClock(s.state.clock, s.state.counter);
+    s.state.clock.lastClock = readClock(s.state.clock, s.state.counter);
+    s.state.demo.demoTime = demoTime;
+    s.ticks += std::llround(step * kTicksPerSecond);
+    return stepFrame(s.state, s.settings, *s.variant);
+}
+
+void readFrame(const CaptureOptions& options, std::vector<uint8_t>& pixels, int channels) {
+    pixels.resize(static_cast<size_t>(options.width) * options.height * channels);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, options.width, options.height, channels == 4 ? GL_RGBA : GL_RGB,
+                 GL_UNSIGNED_BYTE, pixels.data());
+}
+
+int captureFrame(Session& s, const CaptureOptions& options) {
+    constexpr double kStep = 1.0 / 60.0;
+    Show& show = *s.state.show;
+    while (show.showTime + warpFrameStep(show.showTime, kStep) < options.showTime) {
+        advanceUndrawn(s, kStep);
+    }
+    // The last step lands exactly on the show time asked for.
+    const double step =
+        std::max(0.0, (options.showTime - show.showTime) / warpFrameStep(show.showTime, 1.0));
+    drawFrame(s, step);
+    std::vector<uint8_t> pixels;
+    readFrame(options, pixels, 3);
+    if (!writePng(options.out, pixels.data(), options.width, options.height, 3, true)) {
+        return fail("cannot write " + options.out), 1;
+    }
+    return 0;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+bool ffmpegAvailable() {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        const std::string candidate = dirs.substr(start, end - start) + "/ffmpeg";
+        if (!candidate.empty() && access(candidate.c_str(), X_OK) == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+int captureVideo(Session& s, const CaptureOptions& options) {
+    const double end = options.to >= 0 ? options.to : s.variant->endTime;
+    const double step = 1.0 / options.fps;
+    while (s.state.demo.demoTime + step <= options.from) {
+        advanceUndrawn(s, step);
+    }
+    if (s.state.demo.demoTime < options.from) {
+        advanceUndrawn(s, options.from - s.state.demo.demoTime);
+    }
+    const std::string command =
+        "ffmpeg -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s " +
+        std::to_string(options.width) + "x" + std::to_string(options.height) + " -r " +
+        std::to_string(options.fps) + " -i - -ss " + std::to_string(options.from) + " -i " +
+        quoted(kMusicFile) +
+        " -map 0:v -map 1:a -vf vflip -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p "
+        "-c:a aac -b:a 192k -shortest " +
+        quoted(options.out);
+    FILE* pipe = popen(command.c_str(), "w");
+    if (pipe == nullptr) {
+        return fail("cannot start ffmpeg"), 1;
+    }
+    FILE* stats = nullptr;
+    if (!options.statsFile.empty()) {
+        stats = std::fopen(options.statsFile.c_str(), "w");
+        if (stats == nullptr) {
+            pclose(pipe);
+            return fail("cannot write " + options.statsFile), 1;
+        }
+        std::fprintf(stats, "demo_time,show_time,draw_ms,readback_ms\n");
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto lastReport = started;
+    const int total = static_cast<int>(std::floor((end - options.from) * options.fps)) + 1;
+    std::vector<uint8_t> pixels;
+    bool written = true;
+    int frame = 0;
+    for (; frame < total && written; ++frame) {
+        const auto drawStart = Clock::now();
+        const FrameOutcome outcome = drawFrame(s, frame == 0 ? 0.0 : step);
+        glFinish();
+        const auto drawEnd = Clock::now();
+        readFrame(options, pixels, 4);
+        written = std::fwrite(pixels.data(), 1, pixels.size(), pipe) == pixels.size();
+        const auto handed = Clock::now();
+        if (stats != nullptr) {
+            std::fprintf(stats, "%.6f,%.6f,%.3f,%.3f\n", s.state.demo.demoTime,
+                         s.state.show->showTime,
+                         std::chrono::duration<double, std::milli>(drawEnd - drawStart).count(),
+                         std::chrono::duration<double, std::milli>(handed - drawEnd).count());
+        }
+        if (handed - lastReport > std::chrono::milliseconds(500) || frame + 1 == total) {
+            lastReport = handed;
+            const double elapsed = std::chrono::duration<double>(handed - started).count();
+            const double rate = (frame + 1) / std::max(elapsed, 1e-6);
+            const double left = (total - frame - 1) / std::max(rate, 1e-6);
+            std::fprintf(stderr, "\rframe %d/%d  show %.2f s  %.1f fps  %d:%02d left ", frame + 1,
+                         total, s.state.show->showTime, rate, static_cast<int>(left) / 60,
+                         static_cast<int>(left) % 60);
+        }
+        if (outcome == FrameOutcome::showOver) {
+            ++frame;
+            break;
+        }
+    }
+    std::fprintf(stderr, "\n");
+    if (stats != nullptr) {
+        std::fclose(stats);
+    }
+    const int status = pclose(pipe);
+    if (!written || status != 0) {
+        return fail("ffmpeg could not write " + options.out), 1;
+    }
+    std::fprintf(stderr, "wrote %s: %d frames at %d fps\n", options.out.c_str(), frame,
+                 options.fps);
+    return 0;
+}
+
+std::string absolute(const std::string& path) {
+    return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+bool outputWritable(const std::string& path) {
+    const bool existed = std::filesystem::exists(path);
+    FILE* f = std::fopen(path.c_str(), "ab");
+    if (f == nullptr) {
+        return false;
+    }
+    std::fclose(f);
+    if (!existed) {
+        std::filesystem::remove(path);
     }
     return true;
 }
@@ -67,47 +247,30 @@ bool parseOptions(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parseOptions(argc, argv, options)) {
+    CaptureOptions options;
+    if (!parseCaptureOptions(argc, argv, options)) {
         return 2;
     }
-    HeadlessGl gl;
-    const char* error = nullptr;
-    if (!openHeadlessGl(gl, options.width, options.height, 4, &error)) {
-        std::fprintf(stderr, "quillastra-capture: no OpenGL without a display: %s\n", error);
-        return 1;
+    // Paths given on the command line are the caller's, before --data moves us.
+    options.out = absolute(options.out);
+    options.statsFile = absolute(options.statsFile);
+    if (!outputWritable(options.out)) {
+        return fail("cannot write " + options.out), 1;
     }
-    glViewport(0, 0, options.width, options.height);
-    auto context = std::make_unique<RenderContext>();
-    context->viewWidth = options.width;
-    context->viewHeight = options.height;
-    auto show = std::make_unique<Show>();
-    setLinearFilters();
-    LoadFailure failure;
-    if (!show->initialise(*context, failure)) {
-        std::fprintf(stderr, "%s: %s\n", failure.caption.c_str(), failure.text.c_str());
-        closeHeadlessGl(gl);
-        return 1;
+    if (options.video && !ffmpegAvailable()) {
+        return fail("ffmpeg is not installed; --video needs it to encode"), 1;
     }
-
-    // The clock runs in fixed steps up to the asked time; only the last frame is drawn.
-    constexpr double kStep = 1.0 / 60.0;
-    while (show->showTime + warpFrameStep(show->showTime, kStep) < options.time) {
-        show->stepPhase += 1.5 * kStep;
-        show->showTime += warpFrameStep(show->showTime, kStep);
+    if (!options.dataDir.empty() && chdir(options.dataDir.c_str()) != 0) {
+        return fail("no data directory " + options.dataDir), 1;
     }
-    FrameRecord frame;
-    double dt = (options.time - show->showTime) / warpFrameStep(show->showTime, 1.0);
-    glEnable(GL_MULTISAMPLE);
-    show->renderFrame(dt, *context, frame);
-
-    std::vector<uint8_t> pixels(static_cast<size_t>(options.width) * options.height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, options.width, options.height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    closeHeadlessGl(gl);
-    if (!writePng(options.out, pixels.data(), options.width, options.height, 3, true)) {
-        std::fprintf(stderr, "quillastra-capture: cannot write %s\n", options.out.c_str());
-        return 1;
+    std::signal(SIGPIPE, SIG_IGN);  // a failing ffmpeg is reported, not fatal
+    Session session;
+    int result = 1;
+    if (openSession(session, options)) {
+        result = options.video ? captureVideo(session, options) : captureFrame(session, options);
     }
-    return 0;
+    session.state.show.reset();
+    closeSpectrumAnalyser(session.music.analyser);
+    closeHeadlessGl(session.gl);
+    return result;
 }

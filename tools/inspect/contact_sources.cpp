@@ -2,9 +2,6 @@
 
 #include <stb/stb_image.h>
 
-#include <cstdio>
-#include <cstring>
-
 const std::vector<TextureEntry>& textureEntries() {
     static const std::vector<TextureEntry> entries = {
         {10, "blob41b.jpg", nullptr},
@@ -50,63 +47,5 @@ bool loadPicture(const std::string& path, Picture& picture) {
     picture.rgb.assign(pixels, pixels + size_t(w) * h * 3);
     picture.alpha.clear();
     stbi_image_free(pixels);
-    return true;
-}
-
-namespace {
-
-bool readAll(const std::string& path, std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        return false;
-    }
-    uint8_t chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    std::fclose(f);
-    return true;
-}
-
-}  // namespace
-
-bool loadShapes(const std::string& path, ShapeFileContents& contents) {
-    std::vector<uint8_t> bytes;
-    if (!readAll(path, bytes)) {
-        return false;
-    }
-    size_t at = 0;
-    auto take = [&](void* out, size_t n) {
-        if (at + n > bytes.size()) {
-            return false;
-        }
-        std::memcpy(out, &bytes[at], n);
-        at += n;
-        return true;
-    };
-    int32_t header[3];
-    if (!take(header, sizeof header) || header[2] < 0) {
-        return false;
-    }
-    for (int32_t s = 0; s < header[2]; ++s) {
-        int32_t polygons = 0;
-        if (!take(&polygons, 4) || polygons < 0) {
-            return false;
-        }
-        std::vector<std::vector<int16_t>> shape;
-        for (int32_t p = 0; p < polygons; ++p) {
-            int32_t points = 0;
-            double depth = 0.0;
-            if (!take(&points, 4) || points < 0 || !take(&depth, 8) ||
-                at + size_t(points) * 4 > bytes.size()) {
-                return false;
-            }
-            std::vector<int16_t> coordinates(size_t(points) * 2);
-            take(coordinates.data(), coordinates.size() * 2);
-            shape.push_back(std::move(coordinates));
-        }
-        contents.shapes.push_back(std::move(shape));
-    }
     return true;
 }

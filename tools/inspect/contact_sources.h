@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-// What the contact sheet reads: the show's texture files and shape files,
-// decoded and parsed as the show does.
+// What the contact sheet reads: the show's texture files and shape files.
 struct TextureEntry {
     int slot;  // -1: the logo
     const char* colour;
@@ -26,8 +25,3 @@ struct Picture {
     std::vector<uint8_t> alpha;  // empty, or one byte a pixel
 };
 bool loadPicture(const std::string& path, Picture& picture);
-
-struct ShapeFileContents {
-    std::vector<std::vector<std::vector<int16_t>>> shapes;  // shape -> polygon -> x, y pairs
-};
-bool loadShapes(const std::string& path, ShapeFileContents& contents);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/outline_shapes.h"
 #include "assets/png_writer.h"
 #include "commands.h"
 #include "contact_sources.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr int kColumns = 8;
 constexpr int kCell = 160;
-constexpr int kLabel = 14;
+constexpr int kLabel = 14;         // one line of label
+constexpr int kTextureLabel = 26;  // two lines
 constexpr int kGap = 8;
 constexpr int kShapeColumns = 12;
 constexpr int kShapeCell = 104;
@@ -113,42 +115,96 @@ void drawPicture(Sheet& sheet, const Picture& p, int boxX, int boxY, int boxW, i
     }
 }
 
-// Fills a polygon (x, y pairs in outline units) into a box, 4 x 4 samples a pixel.
-void fillPolygon(Sheet& sheet, const std::vector<int16_t>& c, float cx, float cy, float scale,
-                 int boxX, int boxY, int boxSize) {
-    const size_t n = c.size() / 2;
-    std::vector<float> crossings;
-    for (int y = 0; y < boxSize; ++y) {
-        std::vector<int> cover(boxSize, 0);
-        for (int sy = 0; sy < 4; ++sy) {
-            const float wy = cy - ((y + (sy + 0.5f) / 4.0f) - boxSize * 0.5f) / scale;
-            crossings.clear();
-            for (size_t i = 0; i < n; ++i) {
-                const float ay = c[2 * i + 1], by = c[2 * ((i + 1) % n) + 1];
-                const float ax = c[2 * i], bx = c[2 * ((i + 1) % n)];
-                if ((ay <= wy) != (by <= wy)) {
-                    crossings.push_back(ax + (wy - ay) / (by - ay) * (bx - ax));
+// Fills triangles (x, y, z triples in world units) into a square box centred
+// on (cx, cy), 4 x 4 samples a pixel; overlapping triangles count once.
+void fillTriangles(Sheet& sheet, const std::vector<float>& triangles, float cx, float cy,
+                   float scale, int boxX, int boxY, int boxSize) {
+    constexpr int kSub = 4;
+    const int size = boxSize * kSub;
+    std::vector<uint8_t> hit(size_t(size) * size, 0);
+    for (size_t t = 0; t + 8 < triangles.size(); t += 9) {
+        float px[3], py[3];
+        for (int k = 0; k < 3; ++k) {
+            px[k] = (triangles[t + 3 * k] - cx) * scale * kSub + size * 0.5f;
+            py[k] = size * 0.5f - (triangles[t + 3 * k + 1] - cy) * scale * kSub;
+        }
+        const float area = (px[1] - px[0]) * (py[2] - py[0]) - (px[2] - px[0]) * (py[1] - py[0]);
+        if (std::abs(area) < 1e-9f) {
+            continue;
+        }
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({px[0], px[1], px[2]}))));
+        const int x1 =
+            std::min(size - 1, static_cast<int>(std::ceil(std::max({px[0], px[1], px[2]}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({py[0], py[1], py[2]}))));
+        const int y1 =
+            std::min(size - 1, static_cast<int>(std::ceil(std::max({py[0], py[1], py[2]}))));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const float sx = x + 0.5f, sy = y + 0.5f;
+                float w[3];
+                for (int k = 0; k < 3; ++k) {
+                    const int a = (k + 1) % 3, b = (k + 2) % 3;
+                    w[k] = ((px[b] - px[a]) * (sy - py[a]) - (py[b] - py[a]) * (sx - px[a])) / area;
                 }
-            }
-            std::sort(crossings.begin(), crossings.end());
-            for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-                for (int sx = 0; sx < boxSize * 4; ++sx) {
-                    const float wx = cx + ((sx + 0.5f) / 4.0f - boxSize * 0.5f) / scale;
-                    if (wx >= crossings[k] && wx < crossings[k + 1]) {
-                        ++cover[sx / 4];
-                    }
+                if (w[0] >= 0.0f && w[1] >= 0.0f && w[2] >= 0.0f) {
+                    hit[size_t(y) * size + x] = 1;
                 }
             }
         }
+    }
+    for (int y = 0; y < boxSize; ++y) {
         for (int x = 0; x < boxSize; ++x) {
-            if (cover[x] > 0) {
-                const float a = std::min(cover[x], 16) / 16.0f;
-                const size_t at = (size_t(boxY + y) * sheet.width + boxX + x) * 3;
-                for (int k = 0; k < 3; ++k) {
-                    const float ink = k == 0 ? 236.0f : (k == 1 ? 226.0f : 200.0f);
-                    sheet.rgb[at + k] = static_cast<uint8_t>(sheet.rgb[at + k] * (1 - a) + ink * a);
+            int count = 0;
+            for (int sy = 0; sy < kSub; ++sy) {
+                for (int sx = 0; sx < kSub; ++sx) {
+                    count += hit[size_t(y * kSub + sy) * size + x * kSub + sx];
                 }
             }
+            if (count == 0) {
+                continue;
+            }
+            const float a = count / static_cast<float>(kSub * kSub);
+            const size_t at = (size_t(boxY + y) * sheet.width + boxX + x) * 3;
+            const float ink[3] = {236.0f, 226.0f, 200.0f};
+            for (int k = 0; k < 3; ++k) {
+                sheet.rgb[at + k] = static_cast<uint8_t>(sheet.rgb[at + k] * (1 - a) + ink[k] * a);
+            }
+        }
+    }
+}
+
+// Lays a cut-out over a square box as the scenes draw a turned quad: the
+// picture covers the box, turned by `degrees` anticlockwise about its centre.
+void overlayTurned(Sheet& sheet, const Picture& p, float degrees, int boxX, int boxY, int boxSize) {
+    const float angle = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(angle), s = std::sin(angle);
+    for (int y = 0; y < boxSize; ++y) {
+        for (int x = 0; x < boxSize; ++x) {
+            // Box point in quad units (y up), turned back into the picture.
+            const float wx = (x + 0.5f) / boxSize * 2.0f - 1.0f;
+            const float wy = 1.0f - (y + 0.5f) / boxSize * 2.0f;
+            const float u = (c * wx + s * wy + 1.0f) * 0.5f;
+            const float v = (-s * wx + c * wy + 1.0f) * 0.5f;
+            if (u < 0.0f || v < 0.0f || u >= 1.0f || v >= 1.0f) {
+                continue;
+            }
+            const int px = static_cast<int>(u * p.width);
+            const int py = static_cast<int>((1.0f - v) * p.height);
+            const size_t at = size_t(py) * p.width + px;
+            const float a = p.alpha.empty() ? 1.0f : p.alpha[at] / 255.0f;
+            uint8_t* d = &sheet.rgb[(size_t(boxY + y) * sheet.width + boxX + x) * 3];
+            for (int k = 0; k < 3; ++k) {
+                d[k] = static_cast<uint8_t>(p.rgb[at * 3 + k] * a + d[k] * (1.0f - a));
+            }
+        }
+    }
+}
+
+void fillChecker(Sheet& sheet, int boxX, int boxY, int boxSize) {
+    for (int y = 0; y < boxSize; ++y) {
+        for (int x = 0; x < boxSize; ++x) {
+            const uint8_t v = (((x / 8) + (y / 8)) & 1) ? 200 : 120;
+            sheet.set(boxX + x, boxY + y, v, v, v);
         }
     }
 }
@@ -157,9 +213,9 @@ struct Cell {
     int x, y;
 };
 
-Cell cellAt(int index, int top, int columns, int size) {
+Cell cellAt(int index, int top, int columns, int size, int labelHeight) {
     return {kGap + (index % columns) * (size + kGap),
-            top + (index / columns) * (size + kLabel + kGap)};
+            top + (index / columns) * (size + labelHeight + kGap)};
 }
 
 int runContact(int argc, char** argv) {
@@ -195,10 +251,10 @@ int runContact(int argc, char** argv) {
         }
         pictures.push_back(std::move(picture));
     }
-    std::vector<ShapeFileContents> shapeFiles;
+    std::vector<ShapeFile> shapeFiles;
     for (const ShapeEntry& s : shapeEntries()) {
-        ShapeFileContents contents;
-        if (!loadShapes(dir + s.file, contents)) {
+        ShapeFile contents;
+        if (!readShapeFile(dir + s.file, contents)) {
             std::fprintf(stderr, "quillastra-inspect: cannot read %s%s\n", dir.c_str(), s.file);
             return 1;
         }
@@ -207,14 +263,14 @@ int runContact(int argc, char** argv) {
 
     // Cells: every texture, then the cut-outs' colour pictures without alpha,
     // then the stretched pictures as drawn.
-    const int textureCells = static_cast<int>(pictures.size()) + 5 + 2;
+    const int textureCells = static_cast<int>(pictures.size()) + 5 + 2 + 2;
     const int textureRows = (textureCells + kColumns - 1) / kColumns;
-    const int walkerTop = kGap + textureRows * (kCell + kLabel + kGap);
+    const int walkerTop = kGap + textureRows * (kCell + kTextureLabel + kGap);
     const int walkerRows = 2;
     const int walkerSize = 84;
     const int shapesTop = walkerTop + walkerRows * (walkerSize + kGap) + kLabel + kGap;
     int shapeCount = 0;
-    for (const ShapeFileContents& f : shapeFiles) {
+    for (const ShapeFile& f : shapeFiles) {
         shapeCount += static_cast<int>(f.shapes.size());
     }
     const int shapeRows = (shapeCount + kShapeColumns - 1) / kShapeColumns;
@@ -228,16 +284,16 @@ int runContact(int argc, char** argv) {
     const std::vector<TextureEntry>& entries = textureEntries();
     for (size_t i = 0; i < entries.size(); ++i) {
         const Picture& p = pictures[i];
-        const Cell c = cellAt(index++, kGap, kColumns, kCell);
+        const Cell c = cellAt(index++, kGap, kColumns, kCell, kTextureLabel);
         drawPicture(sheet, p, c.x, c.y, kCell, kCell, static_cast<float>(p.width) / p.height);
         std::string text =
             (entries[i].slot >= 0 ? std::to_string(entries[i].slot) + " " : "logo ") +
             entries[i].colour;
         if (entries[i].alpha != nullptr) {
-            text += "+" + std::string(entries[i].alpha);
+            text += " + " + std::string(entries[i].alpha);
         }
         label(sheet, c.x, c.y + kCell + 3,
-              text + " " + std::to_string(p.width) + "x" + std::to_string(p.height));
+              text + "\n" + std::to_string(p.width) + " x " + std::to_string(p.height));
     }
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].alpha == nullptr) {
@@ -245,7 +301,7 @@ int runContact(int argc, char** argv) {
         }
         Picture colourOnly = pictures[i];
         colourOnly.alpha.clear();
-        const Cell c = cellAt(index++, kGap, kColumns, kCell);
+        const Cell c = cellAt(index++, kGap, kColumns, kCell, kTextureLabel);
         drawPicture(sheet, colourOnly, c.x, c.y, kCell, kCell,
                     1.0f * colourOnly.width / colourOnly.height);
         label(sheet, c.x, c.y + kCell + 3,
@@ -260,9 +316,27 @@ int runContact(int argc, char** argv) {
             aspect = 1.7f;  // the contours are drawn 1.7 times wider
         }
         if (aspect > 0.0f) {
-            const Cell c = cellAt(index++, kGap, kColumns, kCell);
+            const Cell c = cellAt(index++, kGap, kColumns, kCell, kTextureLabel);
             drawPicture(sheet, pictures[i], c.x, c.y, kCell, kCell, aspect);
             label(sheet, c.x, c.y + kCell + 3, name + " as drawn");
+        }
+    }
+    // The scissors as the first half draws them: blade 100 turned by 90 - a,
+    // blade 101 by 90 + a, shut (a = 0) and open (a = 18).
+    const Picture* blades[2] = {nullptr, nullptr};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].slot == 100 || entries[i].slot == 101) {
+            blades[entries[i].slot - 100] = &pictures[i];
+        }
+    }
+    if (blades[0] != nullptr && blades[1] != nullptr) {
+        for (float opening : {0.0f, 18.0f}) {
+            const Cell c = cellAt(index++, kGap, kColumns, kCell, kTextureLabel);
+            fillChecker(sheet, c.x, c.y, kCell);
+            overlayTurned(sheet, *blades[0], 90.0f - opening, c.x, c.y, kCell);
+            overlayTurned(sheet, *blades[1], 90.0f + opening, c.x, c.y, kCell);
+            label(sheet, c.x, c.y + kCell + 3,
+                  std::string("scissors as drawn\nopening ") + (opening > 0.0f ? "18" : "0"));
         }
     }
     // Walker frames 0..27 as the scenes draw them: upside down, 1.3 times taller.
@@ -281,37 +355,41 @@ int runContact(int argc, char** argv) {
                         (k % 16) * cw, k < 16 ? ch : 0, cw, ch);
         }
     }
-    // Shapes, each filled, fitted to its cell; the label gives list and span.
+    // Shapes, each filled as the show's tessellator fills it, fitted to its
+    // cell; the label gives the display list, the file and the span in units.
     int s = 0;
     const std::vector<ShapeEntry>& shapeList = shapeEntries();
+    std::vector<float> triangles;
     for (size_t f = 0; f < shapeFiles.size(); ++f) {
         for (size_t k = 0; k < shapeFiles[f].shapes.size(); ++k) {
-            const Cell c = cellAt(s++, shapesTop, kShapeColumns, kShapeCell);
-            const std::vector<std::vector<int16_t>>& polygons = shapeFiles[f].shapes[k];
+            const Cell c = cellAt(s++, shapesTop, kShapeColumns, kShapeCell, kLabel);
+            const OutlineShape& shape = shapeFiles[f].shapes[k];
             float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-            for (const auto& poly : polygons) {
-                for (size_t i = 0; i + 1 < poly.size(); i += 2) {
-                    x0 = std::min<float>(x0, poly[i]);
-                    x1 = std::max<float>(x1, poly[i]);
-                    y0 = std::min<float>(y0, poly[i + 1]);
-                    y1 = std::max<float>(y1, poly[i + 1]);
+            for (const ShapePolygon& polygon : shape.polygons) {
+                for (size_t i = 0; i + 1 < polygon.coordinates.size(); i += 2) {
+                    x0 = std::min(x0, static_cast<float>(polygon.coordinates[i] * kOutlineUnit));
+                    x1 = std::max(x1, static_cast<float>(polygon.coordinates[i] * kOutlineUnit));
+                    y0 =
+                        std::min(y0, static_cast<float>(polygon.coordinates[i + 1] * kOutlineUnit));
+                    y1 =
+                        std::max(y1, static_cast<float>(polygon.coordinates[i + 1] * kOutlineUnit));
                 }
             }
-            const float span = std::max(std::max(x1 - x0, y1 - y0), 1.0f);
-            const float scale = (kShapeCell - 8) / span;
+            const float span = std::max(std::max(x1 - x0, y1 - y0), 1e-4f);
             for (int y = 0; y < kShapeCell; ++y) {
                 for (int x = 0; x < kShapeCell; ++x) {
                     sheet.set(c.x + x, c.y + y, 52, 56, 66);
                 }
             }
-            for (const auto& poly : polygons) {
-                fillPolygon(sheet, poly, (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, scale, c.x, c.y,
-                            kShapeCell);
+            triangles.clear();
+            for (const ShapePolygon& polygon : shape.polygons) {
+                tessellatePolygon(polygon, 1.0, triangles);
             }
+            fillTriangles(sheet, triangles, (x0 + x1) * 0.5f, (y0 + y1) * 0.5f,
+                          (kShapeCell - 8) / span, c.x, c.y, kShapeCell);
             char text[64];
             std::snprintf(text, sizeof text, "%d %s#%zu %.2f",
-                          shapeList[f].listBase + static_cast<int>(k), shapeList[f].file, k,
-                          span / 30000.0f);
+                          shapeList[f].listBase + static_cast<int>(k), shapeList[f].file, k, span);
             label(sheet, c.x, c.y + kShapeCell + 3, text);
         }
     }

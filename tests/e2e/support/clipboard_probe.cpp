@@ -5,14 +5,14 @@
 
 int main() {
     Platform& platform = systemPlatform();
-    if (!platform.windows.openDisplay()) {
+    if (!openDisplay(platform.windows)) {
         return 2;
     }
     WindowRequest request;
     request.title = "clipboard probe";
     request.width = 64;
     request.height = 64;
-    if (platform.windows.openWindow(request) != WindowOpenResult::opened) {
+    if (openWindow(platform.windows, request) != WindowOpenResult::opened) {
         return 3;
     }
     std::string log;
@@ -22,6 +22,6 @@ int main() {
     values.eye[2] = 1234567.0;
     appendCapture(log, values);
     const bool copied = copyTextToClipboard(log, platform.clipboard);
-    platform.process.exitProcess(copied ? 0 : 4);
+    exitProcess(platform.process, copied ? 0 : 4);
     return 5;
 }

@@ -1,0 +1,151 @@
+// The show's start-up on the baked data, broken into its parts, beside a peer
+// measured in the same run: decoding the same pictures with libjpeg-turbo.
+// Run it with the data directory as the working directory (build/data), or
+// name it in QUILLASTRA_DATA.
+#include <benchmark/benchmark.h>
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/logo_outlines.h"
+#include "assets/outline_shapes.h"
+#include "assets/show_paths.h"
+#include "assets/texture_loader.h"
+#include "platform/headless_gl.h"
+#include "show/show.h"
+
+namespace {
+
+const char* const kTextures[] = {
+    "blob41b",  "gradient13", "paper",     "silent",   "vornak",    "vornaka", "bl",
+    "bla",      "theman",     "butterfly", "leaf",     "butt",      "pattern", "patternr",
+    "pattern4", "pattern5",   "pattern6",  "pattern3", "walker",    "floor",   "zep1",
+    "zepa",     "psalidi1",   "psalidi1a", "psalidi2", "psalidi2a", "trnr"};
+
+struct Context {
+    HeadlessGl gl;
+    Context() {
+        const char* data = std::getenv("QUILLASTRA_DATA");
+        if (data != nullptr) {
+            std::filesystem::current_path(data);
+        }
+        const char* error = nullptr;
+        if (!openHeadlessGl(gl, 64, 64, 0, &error)) {
+            std::fprintf(stderr, "no headless OpenGL: %s\n", error);
+            std::exit(1);
+        }
+    }
+    ~Context() { closeHeadlessGl(gl); }
+};
+
+Context& context() {
+    static Context instance;
+    return instance;
+}
+
+void wholeInitialise(benchmark::State& state) {
+    context();
+    for (auto _ : state) {
+        auto render = std::make_unique<RenderContext>();
+        auto show = std::make_unique<Show>();
+        LoadFailure failure;
+        if (!show->initialise(*render, failure)) {
+            state.SkipWithError((failure.caption + ": " + failure.text).c_str());
+            break;
+        }
+        // Textures and lists live on in the context; free them between runs.
+        for (GLuint& name : render->textureNames) {
+            if (name != 0) {
+                glDeleteTextures(1, &name);
+            }
+        }
+        glDeleteLists(1, 2000);
+    }
+}
+
+void texturesOnly(benchmark::State& state) {
+    context();
+    for (auto _ : state) {
+        auto render = std::make_unique<RenderContext>();
+        LoadFailure failure;
+        int slot = 0;
+        for (const char* name : kTextures) {
+            const std::string file = std::string("textures/") + name + ".jpg";
+            loadTexture(*render, file.c_str(), 10 + slot++, failure);
+        }
+        for (GLuint& name : render->textureNames) {
+            if (name != 0) {
+                glDeleteTextures(1, &name);
+            }
+        }
+    }
+}
+
+void shapesOnly(benchmark::State& state) {
+    context();
+    for (auto _ : state) {
+        for (const char* name :
+             {"textures//f.txt", "textures//f2.txt", "textures//f3.txt", "textures//f4.txt"}) {
+            ShapeFile file;
+            readShapeFile(name, file);
+            buildShapeLists(file, 3000, 1.0);
+        }
+        glDeleteLists(3000, 200);
+    }
+}
+
+void pathsOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        auto paths = std::make_unique<ShowPaths>();
+        RandomGenerator generator;
+        generateShowPaths(*paths, generator);
+        benchmark::DoNotOptimize(paths->wanderPath.count);
+    }
+}
+
+// The peer: libjpeg-turbo decoding the same pictures to RGB (no upload).
+void libjpegDecodeOnly(benchmark::State& state) {
+    std::vector<uint8_t> row;
+    for (auto _ : state) {
+        for (const char* name : kTextures) {
+            const std::string file = std::string("textures/") + name + ".jpg";
+            FILE* f = std::fopen(file.c_str(), "rb");
+            if (f == nullptr) {
+                state.SkipWithError("missing data");
+                return;
+            }
+            jpeg_decompress_struct info;
+            jpeg_error_mgr errors;
+            info.err = jpeg_std_error(&errors);
+            jpeg_create_decompress(&info);
+            jpeg_stdio_src(&info, f);
+            jpeg_read_header(&info, TRUE);
+            info.dct_method = JDCT_ISLOW;
+            info.do_fancy_upsampling = FALSE;
+            jpeg_start_decompress(&info);
+            row.resize(static_cast<size_t>(info.output_width) * info.output_components);
+            JSAMPROW rows[1] = {row.data()};
+            while (info.output_scanline < info.output_height) {
+                jpeg_read_scanlines(&info, rows, 1);
+            }
+            jpeg_finish_decompress(&info);
+            jpeg_destroy_decompress(&info);
+            std::fclose(f);
+        }
+    }
+}
+
+BENCHMARK(wholeInitialise)->Unit(benchmark::kMillisecond);
+BENCHMARK(texturesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(shapesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(pathsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(libjpegDecodeOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "clock/demo_clock.h"
+#include "clock/frame_record.h"
+#include "render/render_context.h"
+#include "shell/settings.h"
+#include "shell/variant.h"
+#include "show/show.h"
+
+// Everything one frame works on: the clock, the music (null when it is off),
+// the frame record, the show and its render context. The live program keeps
+// one process-wide instance; tests and the capture tool build their own.
+struct DemoState {
+    ClockRecord clock;
+    DemoClock demo;
+    FrameRecord frame;
+    CounterSource counter;
+    const MusicSource* music = nullptr;
+    std::unique_ptr<Show> show;
+    RenderContext* context = nullptr;
+};
+
+enum class FrameOutcome {
+    running,
+    showOver,  // the demo time passed the end: the process ends at once
+    closed,    // the closing fade after Escape is complete
+};
+
+// Restarts the clock at the end of initialisation: demo time 0.
+void startDemoClock(DemoState& state);
+
+// One frame: measure the step, advance the demo time, hand the spectrum to the
+// frame record, let the show draw, then test the two ends of the show (the
+// variant's end time; the closing latch of the settings) and play the closing
+// fade (volume and overlay). Nothing here ends the process.
+FrameOutcome stepFrame(DemoState& state, const Settings& settings, const Variant& variant);
+
+// The closing fade's amount for the current demo time: 1 on the very first
+// closing frame while the clock still follows the music (or music is off).
+double closingAmount(const DemoState& state, const Settings& settings);

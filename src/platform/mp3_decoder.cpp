@@ -1,0 +1,106 @@
+#include "platform/mp3_decoder.h"
+
+#include <mpg123.h>
+
+#include <memory>
+
+namespace {
+
+struct HandleCloser {
+    void operator()(mpg123_handle* handle) const {
+        mpg123_close(handle);
+        mpg123_delete(handle);
+    }
+};
+using Handle = std::unique_ptr<mpg123_handle, HandleCloser>;
+
+// Asks for 16-bit output at whatever rate and channel count the stream has.
+bool allowOnlySigned16(mpg123_handle* handle) {
+    if (mpg123_format_none(handle) != MPG123_OK) {
+        return false;
+    }
+    const long* rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (size_t i = 0; i < rateCount; ++i) {
+        if (mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) !=
+            MPG123_OK) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void appendMono(const int16_t* pcm, size_t frames, int channels, std::vector<int16_t>& out) {
+    for (size_t f = 0; f < frames; ++f) {
+        if (channels == 1) {
+            out.push_back(pcm[f]);
+        } else {
+            const int sum = pcm[2 * f] + pcm[2 * f + 1];
+            out.push_back(static_cast<int16_t>(sum / 2));
+        }
+    }
+}
+
+}  // namespace
+
+bool decodeMp3Mono(const std::string& path, DecodedAudio& audio, std::string& error) {
+    audio.samples.clear();
+    audio.rate = 0;
+    mpg123_init();  // a no-op on current libraries, required on old ones
+    int status = MPG123_OK;
+    Handle handle(mpg123_new(nullptr, &status));
+    if (!handle) {
+        error = "cannot start the MP3 decoder";
+        return false;
+    }
+    mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    if (!allowOnlySigned16(handle.get())) {
+        error = "the MP3 decoder refuses 16-bit output";
+        return false;
+    }
+    if (mpg123_open(handle.get(), path.c_str()) != MPG123_OK) {
+        error = "cannot open " + path;
+        return false;
+    }
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK ||
+        encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2) {
+        error = path + " is not a readable MP3 stream";
+        return false;
+    }
+    const off_t expected = mpg123_length(handle.get());
+    if (expected > 0) {
+        audio.samples.reserve(static_cast<size_t>(expected));
+    }
+    int16_t buffer[8192];
+    for (;;) {
+        size_t bytes = 0;
+        status = mpg123_read(handle.get(), buffer, sizeof buffer, &bytes);
+        appendMono(buffer, bytes / (sizeof(int16_t) * channels), channels, audio.samples);
+        if (status == MPG123_DONE) {
+            break;
+        }
+        if (status == MPG123_NEW_FORMAT) {
+            long newRate = 0;
+            mpg123_getformat(handle.get(), &newRate, &channels, &encoding);
+            if (newRate != rate || encoding != MPG123_ENC_SIGNED_16) {
+                error = path + " changes its sample format midway";
+                return false;
+            }
+            continue;
+        }
+        if (status != MPG123_OK) {
+            error = path + ": " + mpg123_strerror(handle.get());
+            return false;
+        }
+    }
+    if (audio.samples.empty()) {
+        error = path + " holds no audio";
+        return false;
+    }
+    audio.rate = static_cast<int>(rate);
+    return true;
+}

@@ -1,0 +1,199 @@
+// The first group of the second half: stripes, silhouettes, the two scroll
+// ornaments and the falling shapes.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "effects/scroll_ornament.h"
+#include "show/curves.h"
+#include "show/scene_helpers.h"
+#include "show/second_half.h"
+#include "show/second_half_layers.h"
+
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// One entry of the silhouette table. list 0 is the black quad.
+struct Silhouette {
+    GLuint list;
+    double x, y;
+    double angle;
+    double sx, sy;
+    bool scaleFirst;  // scaled before it is turned (in call order)
+    bool drifts;      // moves left with the drift of the two small shapes
+    int firstPass, lastPass;
+    double after, before;  // drawn while after < t < before
+};
+
+constexpr Silhouette kSilhouettes[] = {
+    {10, 0, 0, 128, 96, 96, false, false, 0, 5, 149, 184},
+    {1, -28, 0, 180, 130, 130, false, false, 0, 5, -kNever, 193},
+    {1, 240, -60, 50, 300, 300, false, false, 0, 5, 165, 219},
+    {10, 400, 96, 131.7, 160, 160, false, false, 4, 5, 193, 220.5},
+    {1, 180, 152, -476.6, 250, 250, false, false, 5, 5, 161, 221},
+    {100, 312, -54, -609.6, 140, 140, false, false, 0, 5, 182, 208},
+    {100, 312, 66, -489.6, 110, 110, false, false, 0, 5, 185, 216},
+    {100, 312, 386, -549.6, 190, 190, false, false, 4, 5, 218, kNever},
+    {100, 112, -10, -584.6, 120, 120, false, false, 0, 5, 152, 200},
+    {1, 224, 343.4666, -379.6, 280, 280, false, false, 0, 5, -kNever, kNever},
+    {0, 224, 566.4666, 0, 1, 1, false, false, 0, 0, -kNever, kNever},
+    {1, 311, 9.12, -476.6, 10, 20, true, true, 0, 5, 190, 209},
+    {1, 314.4, -30.68, -286.6, 8, 19, true, true, 0, 5, 190, 209},
+    {10, 340, 285.32, -492.35, 150, 250, true, false, 0, 5, 205, kNever},
+    {1, 363.1, 181.32, -292.35, 170, 170, true, false, 0, 5, 195, kNever},
+    {1, 316.2, 535.32, -502.35, 210, 210, true, false, 0, 5, 206, kNever},
+    {10, 316.2, 559.32, -152.35, 219, 219, true, false, 0, 5, 226, kNever},
+};
+
+void drawSilhouette(const Silhouette& shape, double drift) {
+    glPushMatrix();
+    glTranslated(shape.x - (shape.drifts ? drift : 0.0), shape.y, 0.0);
+    if (shape.list == 0) {
+        glColor3f(0.0f, 0.0f, 0.0f);
+        drawRect(-200.0, 0.0, 200.0, 500.0);
+        glPopMatrix();
+        return;
+    }
+    if (shape.scaleFirst) {
+        glScaled(shape.sx, shape.sy, 0.0);
+        glRotated(shape.angle, 0.0, 0.0, 1.0);
+    } else {
+        glRotated(shape.angle, 0.0, 0.0, 1.0);
+        glScaled(shape.sx, shape.sy, 0.0);
+    }
+    glCallList(shape.list);
+    glPopMatrix();
+}
+
+// One pass of a falling shape: the shadow printed darker into the picture,
+// or the tinted shape itself a little up and to the right of it.
+void drawFallingShapePass(double t, int count, bool shadow) {
+    showSeed(42342342);
+    for (int i = 0; i < count; ++i) {
+        const double grey = (frand() + 0.5) * 0.8;  // the shadow only burns this draw
+        const double size = 1.0 + 1.5 * frand();
+        const double d = std::max(t - 206.0 - 0.119 * i, 0.0);
+        const double fall = std::pow((frand() + 1.0) * d * 0.4, 2.3);
+        glPushMatrix();
+        if (!shadow) {
+            glTranslated(1.3, 1.3, 0.0);
+        }
+        const double x = (200.0 * frand() - 100.0) * 0.8;
+        glTranslated(x, 4.0 * (t - 215.0) + 40.0 - 6.0 * fall, 0.0);
+        glScaled(150.0 * size, 150.0 * size, 0.0);
+        glRotated((frand() - 0.5) * t * 320.0, 0.0, 0.0, 1.0);
+        const double dy = 0.02 * frand();
+        const double dx = 0.02 * frand();
+        glTranslated(dx, dy, 0.0);
+        if (shadow) {
+            glEnable(GL_BLEND);
+            blendTint();
+            glColor3f(0.1f, 0.1f, 0.1f);
+        } else {
+            glDisable(GL_BLEND);
+            glColor3d(0.4 * grey, 0.3 * grey, 0.3 * grey);
+        }
+        glCallList(1001 + static_cast<GLuint>(showRand() % 32));
+        glPopMatrix();
+    }
+}
+
+}  // namespace
+
+void drawBackStripes(const SecondHalfFrame& frame) {
+    if (!(frame.t < 185.0)) {
+        return;
+    }
+    showSeed(24234234);
+    glPushMatrix();
+    glTranslated(0.0, 500.0, 0.0);
+    for (int i = 0; i < 13; ++i) {
+        // The stripes' tones shift as these draws change in number with t.
+        burnJitterDraws(showGenerator, 10, frame.t, 120.0, 40.0, 0.03);
+        const double g = frand() + 0.5;
+        glColor3d(0.4 * g, 0.3 * g, 0.2 * g);
+        drawRect(20.0 * i - 100.0, 0.0, 20.0 * (i + 1) - 100.0, 1445.0);
+    }
+    glPopMatrix();
+}
+
+void drawFrontStripes(const SecondHalfFrame& frame) {
+    if (!(frame.t > 156.0)) {
+        return;
+    }
+    showSeed(42342362);
+    glPushMatrix();
+    glTranslated(270.0, 500.0, 0.0);
+    for (int i = 0; i < 25; ++i) {
+        const double g = (frand() + 0.5) * 0.8;
+        glColor3d(0.4 * g, 0.3 * g, 0.3 * g);
+        drawRect(200.0 * std::clamp(0.1 * i, 0.0, 2.0) - 100.0, 0.0, 20.0 * (i + 1) - 100.0,
+                 1445.0);
+    }
+    glPopMatrix();
+}
+
+void drawSilhouettes(const SecondHalfFrame& frame) {
+    const double t = frame.t;
+    const double drift = 0.22 * std::max(t - 192.0, 0.0);
+    glEnable(GL_BLEND);
+    blendMultiply();
+    for (int c = 0; c < 6; ++c) {
+        // Each earlier pass sits 0.4 further forward and leaves a graded halo.
+        const float level = c == 0 ? 0.2f : (c == 5 ? 0.0f : 0.7f);
+        glColor3f(level, level, level);
+        glPushMatrix();
+        glTranslated(0.0, -51.2, 0.0);
+        glTranslated(161.634, 1123.0, -0.4 * c);
+        for (const Silhouette& shape : kSilhouettes) {
+            if (c >= shape.firstPass && c <= shape.lastPass && t > shape.after &&
+                t < shape.before) {
+                drawSilhouette(shape, drift);
+            }
+        }
+        glPopMatrix();
+    }
+    glDisable(GL_BLEND);
+}
+
+void drawScrollOrnaments(const SecondHalfFrame& frame) {
+    struct Ornament {
+        float r, g, b;
+        double x, y;
+        double growth;  // times t
+        double before;
+    };
+    static constexpr Ornament kOrnaments[] = {{0.5f, 0.4f, 0.15f, -10.0, 1082.0, 1.0, 166.0},
+                                              {1.0f, 0.8f, 0.3f, -13.0, 1079.0, 1.1, 165.0}};
+    for (const Ornament& ornament : kOrnaments) {
+        if (!(frame.t < ornament.before)) {
+            continue;
+        }
+        showSeed(4234234);
+        glPushMatrix();
+        glDisable(GL_BLEND);
+        glEnable(GL_TEXTURE_2D);
+        glColor3f(ornament.r, ornament.g, ornament.b);
+        glTranslated(ornament.x, ornament.y, 0.0);
+        bindSlot(frame, 10);
+        glScaled(2.8, 2.8, 3.6);
+        glRotated(204.0 - 3.0 * frame.t, 0.0, 0.0, 1.0);
+        scrollOrnament(showGenerator, ornament.growth * frame.t);
+        glPopMatrix();
+    }
+}
+
+void drawFallingShapes(const SecondHalfFrame& frame) {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glPushMatrix();
+    glTranslated(478.0, 1576.6, 0.0);
+    const int count = fallingShapeCount(frame.t);
+    drawFallingShapePass(frame.t, count, true);
+    drawFallingShapePass(frame.t, count, false);
+    glPopMatrix();
+}

@@ -1,0 +1,74 @@
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "show/scene_helpers.h"
+#include "show/second_half_layers.h"
+
+void bindSlot(const SecondHalfFrame& frame, int slot) {
+    bindShowTexture(frame.show, frame.context, slot);
+}
+
+double fractionalPart(double x) {
+    return x - std::floor(x);
+}
+
+double hop(double phase) {
+    const double f = fractionalPart(phase);
+    if (f < 0.1) {
+        return 10.0 * f;
+    }
+    if (f < 0.6) {
+        return 1.0 - 2.0 * (f - 0.1);
+    }
+    return 0.0;
+}
+
+double hop2(double phase) {
+    const double f = fractionalPart(phase);
+    if (f < 0.1) {
+        return 10.0 * f;
+    }
+    if (f < 0.2) {
+        return 1.0;
+    }
+    if (f < 0.6) {
+        return 1.0 - 2.5 * (f - 0.2);
+    }
+    return 0.0;
+}
+
+double jitterWindow(RandomGenerator& g, double t, double base, double spread, double rate) {
+    return jitterRamp([&] { return (t - base - spread * frand(g)) * rate; });
+}
+
+void burnJitterDraws(RandomGenerator& g, int rounds, double t, double base, double spread,
+                     double rate) {
+    for (int i = 0; i < rounds; ++i) {
+        jitterWindow(g, t, base, spread, rate);
+    }
+}
+
+void burnBodyDraws(RandomGenerator& g, double t) {
+    const auto opened = [t](double u) { return t - 140.0 - 80.0 * u; };
+    for (int round = 0; round < 100; ++round) {
+        double v = 0.0;
+        if (opened(frand(g)) >= 0.0) {
+            v = opened(frand(g));
+        }
+        if (frand(g) < v) {
+            frand(g);
+        } else if (opened(frand(g)) >= 0.0) {
+            frand(g);
+        }
+    }
+}
+
+void drawRect(double x0, double y0, double x1, double y1) {
+    glBegin(GL_QUADS);
+    glVertex3d(x0, y0, 0.0);
+    glVertex3d(x1, y0, 0.0);
+    glVertex3d(x1, y1, 0.0);
+    glVertex3d(x0, y1, 0.0);
+    glEnd();
+}

@@ -1,0 +1,116 @@
+// What the third group draws between its figures: the eyes, the airship, the
+// dark shapes, the arm row and the man.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/blinking_eye.h"
+#include "effects/wheel_arm.h"
+#include "render/screen_quad.h"
+#include "show/curves.h"
+#include "show/scene_helpers.h"
+#include "show/second_half.h"
+#include "show/second_half_layers.h"
+
+void drawEyes(const SecondHalfFrame& frame) {
+    struct Eye {
+        double x;
+        double after, before;
+    };
+    static constexpr Eye kEyes[] = {{199.0, 156.0, 189.0}, {241.2, 155.0, 189.5}};
+    for (const Eye& eye : kEyes) {
+        if (!(frame.t > eye.after && frame.t < eye.before)) {
+            continue;
+        }
+        showSeed(52345345);
+        glDisable(GL_TEXTURE_2D);
+        bindSlot(frame, 24);
+        glPushMatrix();
+        glTranslated(eye.x, 1091.6, 0.0);
+        glScaled(0.8, 0.8, 0.8);
+        blinkingEye(showGenerator, 0.3 * frame.t);
+        glPopMatrix();
+    }
+}
+
+void drawAirship(const SecondHalfFrame& frame) {
+    const double t = frame.t;
+    const double e = easeCurve(ramp(t, 143.0, 0.15), 1.0);
+    const double x = 40.0 * std::max(0.2 * (t - 145.0) * e, 0.0);
+    const double y = easeCurve(e, 1.0) + 0.1 * std::sin(0.6 * t);
+    const double sway = 2.2 * std::sin(0.7 * t);
+    bindSlot(frame, 60);
+
+    glColor4f(0.7f, 0.7f, 0.7f, 0.5f);
+    glPushMatrix();
+    glTranslated(x - 17.0, 30.0 * y + 1048.0, 0.0);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    drawQuad(sway, 23.0, 23.0);
+    glPopMatrix();
+
+    // The body tips its nose up from 197 s.
+    glColor4f(0.7f, 0.7f, 0.7f, 1.0f);
+    glPushMatrix();
+    glTranslated(x - 20.0, 30.0 * y + 1050.0, 0.0);
+    blendAlpha();
+    drawQuad(sway + 12.0 * ramp(t, 197.0, 0.12), 23.0, 23.0);
+    glPopMatrix();
+}
+
+void drawDarkShapes(const SecondHalfFrame& frame) {
+    // The shapes carry no texture coordinates: drawn textured or blended they
+    // would take the airship's alpha at one corner, so both are off here.
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    if (frame.t < 161.0) {
+        glPushMatrix();
+        glTranslated(0.0, -51.2, 0.0);
+        glTranslated(10.0, 1067.0, 20.0);
+        glRotated(28.0, 0.0, 0.0, 1.0);
+        glScaled(100.0, 100.0, 100.0);
+        glCallList(10);
+        glPopMatrix();
+    }
+    glPushMatrix();
+    glTranslated(0.0, -51.2, 0.0);
+    glTranslated(0.0, 583.0, 20.0);
+    drawRect(-300.0, 0.0, 300.0, 500.0);
+    glPopMatrix();
+}
+
+void drawArmRow(const SecondHalfFrame& frame) {
+    const int arms = armRowCount(frame.t);
+    showSeed(12342354);
+    // The treble pushes the arms' phase back, so they jerk with the music.
+    const double phase = 0.3 * frame.t - 1.8 * frame.treble;
+    for (int i = 0; i < arms; ++i) {
+        glEnable(GL_TEXTURE_2D);
+        glPushMatrix();
+        glTranslated(15.0 * i - 30.0, 1042.0, 20.0);
+        bindSlot(frame, 24);
+        glScaled(0.5, 0.5, 0.5);
+        glRotated(90.0, 0.0, 0.0, 1.0);
+        wheelArm(showGenerator, phase, true);
+        glPopMatrix();
+    }
+}
+
+void drawMan(const SecondHalfFrame& frame) {
+    if (!(frame.t > 176.0 && frame.t < 195.0)) {
+        return;
+    }
+    // Printed into the painting as a negative.
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glPushMatrix();
+    glTranslated(297.6, 1034.0, 20.0);
+    bindSlot(frame, 500);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    blendDarken();
+    drawQuad(0.0, 3.2, 3.4);
+    glPopMatrix();
+}

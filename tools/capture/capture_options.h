@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// What quillastra-capture was asked to do.
+struct CaptureOptions {
+    bool video = false;     // --video, else a single frame (--time)
+    double showTime = 0.0;  // --time: a show time
+    std::string out;        // --out (frame) or --video (file)
+    int width = 1280;
+    int height = 720;
+    int fps = 60;
+    double from = 0.0;  // demo time of the first video frame
+    double to = -1.0;   // demo time of the last; < 0: the end of the show
+    bool singleSample = false;
+    std::string statsFile;  // --stats
+    std::string dataDir;    // --data: where textures/ and music/ are
+};
+
+// Parses argv; on a bad or missing argument prints why (and the usage) to
+// standard error and returns false.
+bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options);
