@@ -94,7 +94,19 @@ run_show() {
     import -window root "$shots/$name-$mode-restored.png"
 
     if [ "$mode" = fullscreen ]; then
-        xdotool key alt+F4
+        # Alt+F4 goes to the window that has the focus; a slow (sanitizer) build
+        # may not have it back yet after the restore, so the person presses again.
+        local tries=0
+        until process_gone; do
+            [ $tries -lt 3 ] || break
+            timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+            xdotool key alt+F4
+            tries=$((tries + 1))
+            for _ in $(seq 1 100); do
+                process_gone && break
+                sleep 0.2
+            done
+        done
     else
         # The close box: the first button of the title bar, at its left end.
         read -r left _ top _ < <(frame_extents "$window")
