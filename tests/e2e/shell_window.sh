@@ -88,9 +88,19 @@ run_show() {
     kill -0 "$program_pid" 2>/dev/null || fail "the show ended while minimised"
     xdotool windowactivate "$window"
     wait_for 10 "the window to be restored" map_state_is "$window" IsViewable
-    sleep 0.5
-    read -r x2 y2 w2 h2 _ < <(geometry "$window")
-    [ "$x2 $y2 $w2 $h2" = "$x $y $w $h" ] || fail "restored at $x2,$y2 size ${w2}x$h2"
+    # A full-screen window passes through the window manager's decorated place
+    # before the show takes the screen again; a slow build takes a while.
+    restored_in_place() {
+        [ "$(geometry "$window" | cut -d' ' -f1-4)" = "$x $y $w $h" ]
+    }
+    local deadline=$((SECONDS + 20))
+    until restored_in_place; do
+        if [ $SECONDS -ge $deadline ]; then
+            read -r x2 y2 w2 h2 _ < <(geometry "$window")
+            fail "restored at $x2,$y2 size ${w2}x$h2"
+        fi
+        sleep 0.2
+    done
     import -window root "$shots/$name-$mode-restored.png"
 
     if [ "$mode" = fullscreen ]; then

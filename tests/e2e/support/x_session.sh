@@ -64,10 +64,21 @@ start_x_session() {
   <desktops><number>1</number></desktops>
 </openbox_config>
 XML
-    XDG_CONFIG_HOME="$work" openbox --sm-disable --config-file "$work/rc.xml" \
-        >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    wait_for 30 "the window manager" wm_ready
+    # The window manager occasionally fails to come up; a second start gets it.
+    local attempt
+    for attempt in 1 2; do
+        XDG_CONFIG_HOME="$work" openbox --sm-disable --config-file "$work/rc.xml" \
+            >"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+        local deadline=$((SECONDS + 20))
+        until wm_ready >/dev/null 2>&1 || [ $SECONDS -ge $deadline ]; do
+            sleep 0.2
+        done
+        wm_ready >/dev/null 2>&1 && return 0
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+    done
+    fail "timed out waiting for the window manager"
 }
 
 wm_ready() {
