@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/jpeg_picture.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,10 +19,5 @@ bool readFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
 // A baked picture decoded by the show's own decoder: RGB rows top first (a
 // grey file's value in all three) and the number of components in the file.
-struct DecodedPicture {
-    int width = 0;
-    int height = 0;
-    int components = 0;
-    std::vector<uint8_t> rgb;
-};
+using DecodedPicture = RgbPicture;
 bool decodePicture(const std::string& path, DecodedPicture& picture);
