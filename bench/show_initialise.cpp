@@ -14,10 +14,10 @@
 
 #include "assets/logo_outlines.h"
 #include "assets/outline_shapes.h"
-#include "assets/show_paths.h"
 #include "assets/texture_loader.h"
 #include "platform/headless_gl.h"
 #include "show/show.h"
+#include "show/show_paths.h"
 
 namespace {
 

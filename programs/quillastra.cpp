@@ -1,6 +1,6 @@
 // quillastra: the show, in a multisampled window.
+#include "demo/variant.h"
 #include "shell/run_program.h"
-#include "shell/variant.h"
 
 int main() {
     return runProgram(multisampleVariant);

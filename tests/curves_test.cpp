@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "show/curves.h"
+#include "base/curves.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "clock/demo_clock.h"
+#include "demo/demo_clock.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/path.h"
 #include "effects/billboard.h"
-#include "effects/path.h"
+#include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/scene_helpers.h"
 #include "support/gl_test.h"
 
 namespace {

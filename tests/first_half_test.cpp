@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "show/random.h"
+#include "base/random.h"
 #include "show/show.h"
 #include "show/show_camera.h"
 #include "support/gl_test.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "assets/show_paths.h"
-#include "clock/frame_step.h"
+#include "demo/frame_step.h"
+#include "show/show_paths.h"
 #include "support/gl_test.h"
 
 namespace {
@@ -58,7 +58,7 @@ protected:
 
     FrameOutcome frame(int milliseconds) {
         ticks_.now += milliseconds;
-        return stepFrame(state_, settings_, *variant_);
+        return stepFrame(state_, latch_, *variant_);
     }
 
     Ticks ticks_;
@@ -66,7 +66,7 @@ protected:
     MusicSource source_;
     std::unique_ptr<RenderContext> context_;
     DemoState state_;
-    Settings settings_;
+    ClosingLatch latch_;
     const Variant* variant_ = &multisampleVariant;
 };
 
@@ -112,8 +112,8 @@ TEST_F(FrameStep, EscapeWhileFollowingTheMusicClosesOnTheNextFrame) {
     frame(16);
     ASSERT_TRUE(state_.demo.syncToMusic);
     EXPECT_EQ(state_.frame.spectrum[100], 0.25f);
-    settings_.finished = true;
-    settings_.finishTime = state_.demo.demoTime;
+    latch_.finished = true;
+    latch_.finishTime = state_.demo.demoTime;
     EXPECT_EQ(frame(16), FrameOutcome::closed);
     EXPECT_EQ(music_.volumes, std::vector<int>{0});
 }
@@ -123,14 +123,14 @@ TEST_F(FrameStep, EscapeInTheLastSecondsFadesOverAboutASecondAndAQuarter) {
     music_.ending = true;
     frame(16);
     ASSERT_FALSE(state_.demo.syncToMusic);
-    settings_.finished = true;
-    settings_.finishTime = state_.demo.demoTime;
+    latch_.finished = true;
+    latch_.finishTime = state_.demo.demoTime;
     int frames = 0;
     while (frame(50) == FrameOutcome::running) {
         ASSERT_LT(++frames, 100);
     }
     // 0.999 / 0.8 = 1.249 s: closed on the frame that passes it.
-    EXPECT_NEAR(state_.demo.demoTime - settings_.finishTime, 1.25, 0.05);
+    EXPECT_NEAR(state_.demo.demoTime - latch_.finishTime, 1.25, 0.05);
     ASSERT_GE(music_.volumes.size(), 20u);
     for (size_t i = 1; i < music_.volumes.size(); ++i) {
         EXPECT_LT(music_.volumes[i], music_.volumes[i - 1]);
@@ -139,15 +139,15 @@ TEST_F(FrameStep, EscapeInTheLastSecondsFadesOverAboutASecondAndAQuarter) {
 }
 
 TEST_F(FrameStep, ClosingAmount) {
-    settings_.finishTime = 10.0;
+    latch_.finishTime = 10.0;
     state_.demo.demoTime = 10.5;
     state_.demo.syncToMusic = false;
-    EXPECT_NEAR(closingAmount(state_, settings_), 0.4, 1e-6);
+    EXPECT_NEAR(closingAmount(state_, latch_), 0.4, 1e-6);
     state_.demo.demoTime = 20.0;
-    EXPECT_EQ(closingAmount(state_, settings_), 1.0);
+    EXPECT_EQ(closingAmount(state_, latch_), 1.0);
     state_.demo.demoTime = 10.5;
     state_.demo.syncToMusic = true;
-    EXPECT_EQ(closingAmount(state_, settings_), 1.0);
+    EXPECT_EQ(closingAmount(state_, latch_), 1.0);
 }
 
 }  // namespace

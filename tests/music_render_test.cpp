@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "clock/spectrum.h"
+#include "demo/spectrum.h"
 #include "music/render.h"
 #include "music/score.h"
 #include "music/timeline.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/curves.h"
 #include "music/timeline.h"
-#include "show/curves.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "effects/path.h"
+#include "base/path.h"
 
 namespace {
 

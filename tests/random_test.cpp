@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "show/random.h"
-#include "show/scene_helpers.h"
+#include "base/colour.h"
+#include "base/counts.h"
+#include "base/random.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "assets/show_paths.h"
-#include "show/random.h"
+#include "base/random.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 #include "show/show.h"
+#include "show/show_paths.h"
 #include "support/gl_test.h"
 
 namespace {

@@ -21,13 +21,13 @@ TEST(ShellLoop, EscapeHeldForManyFramesLatchesOnce) {
     for (int frame = 0; frame < 100; ++frame) {
         latchEscape(settings, 12.0 + frame * 0.016);
     }
-    EXPECT_TRUE(settings.finished);
-    EXPECT_DOUBLE_EQ(settings.finishTime, 12.0);
+    EXPECT_TRUE(settings.closing.finished);
+    EXPECT_DOUBLE_EQ(settings.closing.finishTime, 12.0);
     // Letting go does not undo it.
     settings.keys[virtualKeyEscape] = false;
     latchEscape(settings, 20.0);
-    EXPECT_TRUE(settings.finished);
-    EXPECT_DOUBLE_EQ(settings.finishTime, 12.0);
+    EXPECT_TRUE(settings.closing.finished);
+    EXPECT_DOUBLE_EQ(settings.closing.finishTime, 12.0);
 }
 
 using ShellLoopGl = GlTest;
@@ -52,7 +52,7 @@ TEST_F(ShellLoopGl, MinimisedNoFrameButStillSwapsAndLatches) {
     idlePass(test.shell);
     EXPECT_EQ(centrePixel(), before);  // no frame drawn
     EXPECT_EQ(test.fake.windows.swaps, 2);
-    EXPECT_TRUE(test.settings.finished);
+    EXPECT_TRUE(test.settings.closing.finished);
 
     handleWindowEvent(test.shell, WindowEvent{WindowEventKind::restored, 0, 0, 0});
     EXPECT_TRUE(test.settings.active);
@@ -159,7 +159,7 @@ TEST_F(ShellLoopGl, QueuedEventsAreDrainedBeforeEachFrameAndCloseEndsWithZero) {
     const std::vector<std::string> expected{"event", "event", "swap",  "event", "event",
                                             "swap",  "swap",  "event", "swap",  "event"};
     EXPECT_EQ(loop, expected);
-    EXPECT_TRUE(test.settings.finished);
+    EXPECT_TRUE(test.settings.closing.finished);
     EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1);
     EXPECT_EQ(callCount(test.fake.windows, "restoreDesktopMode"), 0);
     EXPECT_TRUE(test.fake.process.codes.empty());

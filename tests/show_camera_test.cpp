@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "show/curves.h"
+#include "base/curves.h"
 #include "show/show_camera.h"
 #include "show/show_clock.h"
 

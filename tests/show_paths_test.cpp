@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "assets/show_paths.h"
+#include "show/show_paths.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <vector>
 
-#include "clock/spectrum.h"
+#include "demo/spectrum.h"
 
 namespace {
 

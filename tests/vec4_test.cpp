@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "render/vec4.h"
+#include "base/vec4.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects/path.h"
+#include "base/path.h"
 
 // Traces the logo's line pixels into contour paths. Only the red byte of each
 // RGB pixel is read; traced pixels are marked (red set to 128), so the buffer

@@ -9,7 +9,7 @@
 #include <deque>
 #include <memory>
 
-#include "render/vec4.h"
+#include "base/vec4.h"
 
 namespace {
 

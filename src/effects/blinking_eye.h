@@ -1,6 +1,6 @@
 #pragma once
 
-#include "show/random.h"
+#include "base/random.h"
 
 // A flat round eye of radius 9 around the current origin: a black disc, a grey
 // pupil of radius 2 whose centre wanders inside |x| <= 2.3, |y| <= 1.4, a grey

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "effects/figure_geometry.h"
-#include "show/scene_helpers.h"
+#include "render/draw_helpers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/path.h"
-#include "render/vec4.h"
+#include "base/path.h"
+#include "base/vec4.h"
 
 // A black segmented creature sitting on `path` from parameter `position`:
 // a soft head printed with the bound texture (darkening what lies below), a

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "base/colour.h"
 #include "effects/wheel_parts.h"
-#include "show/scene_helpers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "show/random.h"
+#include "base/random.h"
 
 // A tinted pulley of radius 10 around the current origin: a disc, six narrow
 // white wedges turning four times as fast as the texture, a black rim, two

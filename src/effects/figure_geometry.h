@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/path.h"
-#include "render/vec4.h"
+#include "base/path.h"
+#include "base/vec4.h"
 
 // Small pieces of geometry shared by the figures drawn along paths.
 

@@ -7,7 +7,7 @@
 
 #include "effects/crawler.h"
 #include "effects/figure_geometry.h"
-#include "show/scene_helpers.h"
+#include "render/draw_helpers.h"
 
 namespace {
 

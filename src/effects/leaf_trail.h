@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/path.h"
-#include "render/vec4.h"
+#include "base/path.h"
+#include "base/vec4.h"
 
 // Living marks that ride along a path at a moving position. None of them
 // draws random values.

@@ -2,8 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "base/colour.h"
 #include "effects/wheel_parts.h"
-#include "show/scene_helpers.h"
 
 namespace {
 

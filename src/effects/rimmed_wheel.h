@@ -1,6 +1,6 @@
 #pragma once
 
-#include "show/random.h"
+#include "base/random.h"
 
 // The cart wheel: a white disc of radius 10, six black wedges turning four
 // times as fast as the texture, and a rim of black and white rings out to

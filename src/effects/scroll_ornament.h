@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/path.h"
-#include "show/random.h"
+#include "base/path.h"
+#include "base/random.h"
 
 // A looping, curling line of 245 points walked by a turtle from the origin
 // heading up: eight rounds of twenty steps turning right by pi/16 and ten

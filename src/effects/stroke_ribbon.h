@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/path.h"
-#include "render/vec4.h"
+#include "base/path.h"
+#include "base/vec4.h"
 
 // The brush stroke: a quad strip along the control points of `path` from
 // parameter `from` to `to` (fractional values interpolate on the straight

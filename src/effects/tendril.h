@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/path.h"
+#include "base/path.h"
 
 // A black band along 36 parameter units of `path` from x, 150 quads long,
 // half a unit wide at its ends, almost one unit in between, with a fine ripple

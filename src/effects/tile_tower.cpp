@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "show/scene_helpers.h"
+#include "render/draw_helpers.h"
 
 void drawAtlasTile(int row) {
     const float bottom = row == 3 ? -0.5f : 0.0f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "show/random.h"
+#include "base/random.h"
 
 // Towers of thin tiles cut from a texture atlas whose horizontal strips of
 // height 0.1275 are tile designs (row 0 at the bottom). All three draw with the

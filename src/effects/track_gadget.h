@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/path.h"
-#include "show/random.h"
+#include "base/path.h"
+#include "base/random.h"
 
 // The gadget's line for a phase and a length factor (1 or 2): 115 points
 // walked from the origin along +x in steps of 0.5, an oblong loop whose two

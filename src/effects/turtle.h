@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/path.h"
-#include "render/vec4.h"
+#include "base/path.h"
+#include "base/vec4.h"
 
 // A turtle that walks in the plane and appends every position it reaches to a
 // path: the lines of the ornaments, gadgets and arms are built this way.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "effects/path.h"
+#include "base/path.h"
+#include "base/random.h"
 #include "effects/turtle.h"
-#include "show/random.h"
 
 // Lines of straight runs and tight curls painted as striped bands of eight
 // strokes, with dial wheels set on them. The turtle starts at the origin facing

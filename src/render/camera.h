@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/vec4.h"
+#include "base/vec4.h"
 
 // A viewer or a light: eye, centre and up, each an ordinary vector.
 struct Camera {

@@ -2,8 +2,8 @@
 
 #include <GL/gl.h>
 
-#include "clock/frame_step.h"
-#include "clock/music_sources.h"
+#include "demo/frame_step.h"
+#include "demo/music_sources.h"
 #include "shell/capability_checks.h"
 #include "shell/shell.h"
 #include "shell/window_context.h"
@@ -86,7 +86,7 @@ void runFrame(Shell& shell) {
     }
     renderContext.viewWidth = shell.settings.viewWidth;
     renderContext.viewHeight = shell.settings.viewHeight;
-    switch (stepFrame(demoState, shell.settings, shell.variant)) {
+    switch (stepFrame(demoState, shell.settings.closing, shell.variant)) {
         case FrameOutcome::running:
             return;
         case FrameOutcome::showOver:

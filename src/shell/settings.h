@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "demo/closing_latch.h"
+
 // Virtual-key codes the key table is indexed by (letters and digits are
 // their capitals' codes).
 constexpr int virtualKeyEscape = 0x1B;
@@ -18,7 +20,5 @@ struct Settings {
     int viewHeight = 0;
     bool active = true;  // the window is not minimised
     std::array<bool, 256> keys{};
-    bool finished = false;  // the closing latch: set once, never cleared
-    double finishTime = 0.0;
-    double closingRate = static_cast<double>(0.8f);
+    ClosingLatch closing;
 };

@@ -6,9 +6,9 @@
 #include "shell/window_events.h"
 
 void latchEscape(Settings& settings, double demoTime) {
-    if (settings.keys[virtualKeyEscape] && !settings.finished) {
-        settings.finished = true;
-        settings.finishTime = demoTime;
+    if (settings.keys[virtualKeyEscape] && !settings.closing.finished) {
+        settings.closing.finished = true;
+        settings.closing.finishTime = demoTime;
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "demo/variant.h"
 #include "platform/platform.h"
 #include "shell/display_modes.h"
 #include "shell/settings.h"
 #include "shell/surface_record.h"
-#include "shell/variant.h"
 
 // The records the shell works on, handed around by reference. The program
 // builds it from the process-wide records; tests build their own.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "show/random.h"
+#include "base/random.h"
 #include "show/show.h"
 
 // What both layers of the first half read in one frame: the show, the render

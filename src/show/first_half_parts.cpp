@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "show/curves.h"
+#include "base/curves.h"
 
 double frameRamp(const FirstHalfFrame& frame, double a, double k) {
     return ramp(frame.t, a, k);

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "render/vec4.h"
+#include "base/vec4.h"
 #include "show/first_half.h"
 
 // Small drawing pieces both layers of the first half repeat.

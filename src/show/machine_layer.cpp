@@ -7,19 +7,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/colour.h"
+#include "base/counts.h"
+#include "base/path.h"
 #include "effects/billboard.h"
 #include "effects/blinking_eye.h"
 #include "effects/dial_wheel.h"
 #include "effects/figure_geometry.h"
-#include "effects/path.h"
 #include "effects/rimmed_wheel.h"
 #include "effects/stroke_ribbon.h"
 #include "effects/tile_tower.h"
 #include "effects/track_gadget.h"
 #include "effects/wheel_arm.h"
+#include "render/draw_helpers.h"
 #include "render/screen_quad.h"
 #include "show/first_half_parts.h"
-#include "show/scene_helpers.h"
 
 namespace {
 

@@ -7,16 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/counts.h"
+#include "base/curves.h"
+#include "base/path.h"
 #include "effects/crawler.h"
 #include "effects/figure_geometry.h"
 #include "effects/leaf_trail.h"
-#include "effects/path.h"
 #include "effects/scroll_ornament.h"
 #include "effects/tendril.h"
+#include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/curves.h"
 #include "show/first_half_parts.h"
-#include "show/scene_helpers.h"
 
 namespace {
 

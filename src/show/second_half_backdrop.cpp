@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "base/curves.h"
 #include "effects/scroll_ornament.h"
-#include "show/curves.h"
-#include "show/scene_helpers.h"
+#include "render/draw_helpers.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "show/scene_helpers.h"
+#include "base/counts.h"
 #include "show/second_half_layers.h"
 
 void bindSlot(const SecondHalfFrame& frame, int slot) {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "show/curves.h"
-#include "show/scene_helpers.h"
+#include "base/counts.h"
+#include "base/curves.h"
 #include "show/second_half.h"
 
 int fallingShapeCount(double t) {

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "base/curves.h"
 #include "effects/dial_wheel.h"
 #include "effects/leaf_trail.h"
 #include "effects/stroke_ribbon.h"
-#include "show/curves.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 

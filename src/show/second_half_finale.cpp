@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/curves.h"
 #include "effects/blinking_eye.h"
 #include "effects/wheel_arm.h"
+#include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/curves.h"
-#include "show/scene_helpers.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 

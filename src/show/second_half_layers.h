@@ -1,6 +1,6 @@
 #pragma once
 
-#include "show/random.h"
+#include "base/random.h"
 #include "show/show.h"
 
 // The layers of the second half, each drawn every frame in a fixed order and

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/curves.h"
 #include "effects/billboard.h"
 #include "effects/crawler.h"
 #include "effects/leaf_trail.h"
+#include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/curves.h"
-#include "show/scene_helpers.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 

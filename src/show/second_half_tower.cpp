@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/curves.h"
 #include "effects/wheel_arm.h"
-#include "show/curves.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 

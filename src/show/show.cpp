@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "base/curves.h"
 #include "render/lit_pass.h"
 #include "render/screen_quad.h"
-#include "show/curves.h"
 #include "show/show_camera.h"
 #include "show/show_clock.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "assets/show_paths.h"
 #include "assets/texture_loader.h"
-#include "clock/frame_record.h"
 #include "render/render_context.h"
+#include "show/frame_record.h"
+#include "show/show_paths.h"
 
 // The show: its own clock, the camera's path over the painted world, and
 // every path group the scenes draw along. One instance, created when the

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "show/curves.h"
-#include "show/scene_helpers.h"
+#include "base/counts.h"
+#include "base/curves.h"
 
 namespace {
 

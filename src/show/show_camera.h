@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/random.h"
 #include "render/camera.h"
 #include "render/render_context.h"
-#include "show/random.h"
 
 // Stores nine values as the context camera's eye, centre and up (ordinary vectors).
 void setCamera(RenderContext& context, double ex, double ey, double ez, double cx, double cy,

@@ -1,6 +1,6 @@
 #include "show/show_clock.h"
 
-#include "show/curves.h"
+#include "base/curves.h"
 
 double warpFrameStep(double showTime, double dt) {
     auto r = [showTime](double a, double k) { return ramp(showTime, a, k); };

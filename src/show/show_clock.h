@@ -1,6 +1,6 @@
 #pragma once
 
-#include "show/scene_helpers.h"
+#include "base/colour.h"
 
 // The show clock runs a little faster than real time, faster still in a few
 // windows, and slower near the end. Returns the step that `dt` of real time

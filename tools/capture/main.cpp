@@ -15,8 +15,8 @@
 
 #include "assets/png_writer.h"
 #include "capture_options.h"
-#include "clock/frame_step.h"
-#include "clock/music_sources.h"
+#include "demo/frame_step.h"
+#include "demo/music_sources.h"
 #include "platform/headless_gl.h"
 #include "show/show_clock.h"
 
@@ -32,7 +32,7 @@ struct Session {
     DemoState state;
     ClockedMusic music;
     MusicSource source;
-    Settings settings;
+    ClosingLatch closing;  // never set: a capture has no Escape
     const Variant* variant = &multisampleVariant;
     int64_t ticks = 0;  // the fixed-step counter, in nanoseconds
 };
@@ -49,8 +49,8 @@ bool openSession(Session& s, const CaptureOptions& options) {
         return fail(std::string("no OpenGL without a display (EGL): ") + error);
     }
     glViewport(0, 0, options.width, options.height);
-    s.settings.viewWidth = s.context->viewWidth = options.width;
-    s.settings.viewHeight = s.context->viewHeight = options.height;
+    s.context->viewWidth = options.width;
+    s.context->viewHeight = options.height;
 
     // The show's own start-up, with its own messages.
     setLinearFilters();
@@ -97,7 +97,7 @@ FrameOutcome drawFrame(Session& s, double step) {
     s.state.clock.lastClock = readClock(s.state.clock, s.state.counter);
     s.state.demo.demoTime = demoTime;
     s.ticks += std::llround(step * kTicksPerSecond);
-    return stepFrame(s.state, s.settings, *s.variant);
+    return stepFrame(s.state, s.closing, *s.variant);
 }
 
 void readFrame(const CaptureOptions& options, std::vector<uint8_t>& pixels, int channels) {

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "assets/png_writer.h"
+#include "base/path.h"
+#include "base/random.h"
 #include "commands.h"
 #include "effects/blinking_eye.h"
 #include "effects/crawler.h"
 #include "effects/dial_wheel.h"
 #include "effects/leaf_trail.h"
-#include "effects/path.h"
 #include "effects/rimmed_wheel.h"
 #include "effects/scroll_ornament.h"
 #include "effects/stroke_ribbon.h"
@@ -24,7 +25,6 @@
 #include "effects/track_gadget.h"
 #include "effects/wheel_arm.h"
 #include "platform/headless_gl.h"
-#include "show/random.h"
 
 namespace {
 

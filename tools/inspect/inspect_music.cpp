@@ -11,8 +11,8 @@
 
 #include "assets/png_writer.h"
 #include "canvas.h"
-#include "clock/spectrum.h"
 #include "commands.h"
+#include "demo/spectrum.h"
 #include "music/timeline.h"
 #include "platform/mp3_decoder.h"
 

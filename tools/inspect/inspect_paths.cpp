@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/show_paths.h"
 #include "commands.h"
+#include "show/show_paths.h"
 #include "svg_writer.h"
 
 namespace {

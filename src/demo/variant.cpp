@@ -1,4 +1,4 @@
-#include "shell/variant.h"
+#include "demo/variant.h"
 
 const Variant multisampleVariant = {"quillastra", 4, true, 236.8, false, 240.4, 0.22, 218.0};
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "clock/demo_clock.h"
-#include "clock/frame_record.h"
+#include "demo/closing_latch.h"
+#include "demo/demo_clock.h"
+#include "demo/variant.h"
 #include "render/render_context.h"
-#include "shell/settings.h"
-#include "shell/variant.h"
+#include "show/frame_record.h"
 #include "show/show.h"
 
 // Everything one frame works on: the clock, the music (null when it is off),
@@ -33,10 +33,10 @@ void startDemoClock(DemoState& state);
 
 // One frame: measure the step, advance the demo time, hand the spectrum to the
 // frame record, let the show draw, then test the two ends of the show (the
-// variant's end time; the closing latch of the settings) and play the closing
+// variant's end time; the closing latch) and play the closing
 // fade (volume and overlay). Nothing here ends the process.
-FrameOutcome stepFrame(DemoState& state, const Settings& settings, const Variant& variant);
+FrameOutcome stepFrame(DemoState& state, const ClosingLatch& latch, const Variant& variant);
 
 // The closing fade's amount for the current demo time: 1 on the very first
 // closing frame while the clock still follows the music (or music is off).
-double closingAmount(const DemoState& state, const Settings& settings);
+double closingAmount(const DemoState& state, const ClosingLatch& latch);

@@ -1,11 +1,10 @@
-#include "clock/frame_step.h"
+#include "demo/frame_step.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 
-#include "render/screen_quad.h"
+#include "demo/closing_overlay.h"
 
 void startDemoClock(DemoState& state) {
     resetClock(state.clock, state.counter);
@@ -14,8 +13,8 @@ void startDemoClock(DemoState& state) {
     std::fill(std::begin(state.frame.markedPoint), std::end(state.frame.markedPoint), 0.0);
 }
 
-double closingAmount(const DemoState& state, const Settings& settings) {
-    const double progress = (state.demo.demoTime - settings.finishTime) * settings.closingRate;
+double closingAmount(const DemoState& state, const ClosingLatch& latch) {
+    const double progress = (state.demo.demoTime - latch.finishTime) * latch.closingRate;
     double a = std::clamp(progress, 0.0, 1.0);
     if (state.demo.syncToMusic) {
         a = 1.0;
@@ -23,28 +22,7 @@ double closingAmount(const DemoState& state, const Settings& settings) {
     return a;
 }
 
-namespace {
-
-// Multiplies whatever the overlay covers by 1 - a.
-void drawClosingOverlay(double a) {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glPushMatrix();
-    glLoadIdentity();
-    gluLookAt(0, 3, 0, 0, 0, 0, 0, 0, 1);
-    glScalef(1.0f, 1.0f, 0.7f);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
-    glDisable(GL_LIGHTING);
-    glColor3d(a, a, a);
-    glDisable(GL_TEXTURE_2D);
-    drawQuad(0, 50, 50);
-    glPopMatrix();
-    glPopAttrib();
-}
-
-}  // namespace
-
-FrameOutcome stepFrame(DemoState& state, const Settings& settings, const Variant& variant) {
+FrameOutcome stepFrame(DemoState& state, const ClosingLatch& latch, const Variant& variant) {
     measureFrameDelta(state.clock, state.counter, state.demo, state.music, showGenerator);
     std::fill(std::begin(state.frame.controlValues), std::end(state.frame.controlValues), 0.0);
     state.demo.demoTime += state.demo.frameDelta;
@@ -68,8 +46,8 @@ FrameOutcome stepFrame(DemoState& state, const Settings& settings, const Variant
     if (endApplies && state.demo.demoTime > variant.endTime) {
         return FrameOutcome::showOver;
     }
-    if (settings.finished) {
-        const double a = closingAmount(state, settings);
+    if (latch.finished) {
+        const double a = closingAmount(state, latch);
         if (state.music != nullptr) {
             state.music->setVolume(state.music->self, static_cast<int>(255.0 - a * 255.0));
         }

@@ -1,4 +1,4 @@
-#include "clock/demo_clock.h"
+#include "demo/demo_clock.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "effects/path.h"
-#include "show/random.h"
+#include "base/path.h"
+#include "base/random.h"
 
 // Every path group the scenes read. Built once by generateShowPaths from fixed
 // seeds, except contourPaths, which the logo tracer fills.

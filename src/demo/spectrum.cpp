@@ -1,4 +1,4 @@
-#include "clock/spectrum.h"
+#include "demo/spectrum.h"
 
 #include <algorithm>
 #include <cmath>

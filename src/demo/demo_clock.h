@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/random.h"
 #include "platform/counter.h"
-#include "show/random.h"
 
 // The music as the clock and the frame driver see it: the sound device live,
 // decoded samples addressed by time offline. All functions are called on the

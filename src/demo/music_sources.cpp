@@ -1,4 +1,4 @@
-#include "clock/music_sources.h"
+#include "demo/music_sources.h"
 
 #include <algorithm>
 #include <cmath>

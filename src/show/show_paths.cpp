@@ -1,4 +1,4 @@
-#include "assets/show_paths.h"
+#include "show/show_paths.h"
 
 #include <cmath>
 

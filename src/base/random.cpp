@@ -1,4 +1,4 @@
-#include "show/random.h"
+#include "base/random.h"
 
 RandomGenerator showGenerator;
 RandomGenerator runtimeGenerator;

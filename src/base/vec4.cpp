@@ -1,4 +1,4 @@
-#include "render/vec4.h"
+#include "base/vec4.h"
 
 #include <cmath>
 

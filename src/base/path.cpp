@@ -1,4 +1,4 @@
-#include "effects/path.h"
+#include "base/path.h"
 
 #include <GL/gl.h>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/vec4.h"
+#include "base/vec4.h"
 
 // Control points in the plane z = 0 with per-point half-widths (the x of each
 // `widths` entry). Evaluated as a Catmull-Rom curve through the points.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "clock/demo_clock.h"
-#include "clock/spectrum.h"
+#include "demo/demo_clock.h"
+#include "demo/spectrum.h"
 #include "platform/mp3_decoder.h"
 #include "platform/sound_device.h"
 
