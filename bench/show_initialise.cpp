@@ -59,11 +59,7 @@ void wholeInitialise(benchmark::State& state) {
             break;
         }
         // Textures and lists live on in the context; free them between runs.
-        for (GLuint& name : render->textureNames) {
-            if (name != 0) {
-                glDeleteTextures(1, &name);
-            }
-        }
+        glDeleteTextures(render->textures.count, render->textures.names.data());
         glDeleteLists(1, 2000);
     }
 }
@@ -78,11 +74,7 @@ void texturesOnly(benchmark::State& state) {
             const std::string file = std::string("textures/") + name + ".jpg";
             loadTexture(*render, file.c_str(), 10 + slot++, failure);
         }
-        for (GLuint& name : render->textureNames) {
-            if (name != 0) {
-                glDeleteTextures(1, &name);
-            }
-        }
+        glDeleteTextures(render->textures.count, render->textures.names.data());
     }
 }
 

@@ -43,7 +43,7 @@ protected:
 std::string ShowInitialise::data_;
 
 GLint textureParameter(const RenderContext& context, int slot, GLenum parameter) {
-    glBindTexture(GL_TEXTURE_2D, context.textureNames[slot]);
+    glBindTexture(GL_TEXTURE_2D, textureName(context.textures, slot));
     GLint value = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, parameter, &value);
     return value;
@@ -58,8 +58,8 @@ TEST_F(ShowInitialise, LoadsEverythingWithItsState) {
     GLuint previous = 0;
     for (int slot : slots) {
         // Created in list order.
-        EXPECT_GT(context_->textureNames[slot], previous) << slot;
-        previous = context_->textureNames[slot];
+        EXPECT_GT(textureName(context_->textures, slot), previous) << slot;
+        previous = textureName(context_->textures, slot);
         const bool nearest = slot == 23;
         const bool clamped = slot == 3 || slot == 10;
         EXPECT_EQ(textureParameter(*context_, slot, GL_TEXTURE_MAG_FILTER),
@@ -72,7 +72,7 @@ TEST_F(ShowInitialise, LoadsEverythingWithItsState) {
                   clamped ? GL_CLAMP_TO_EDGE : GL_REPEAT)
             << slot;
     }
-    EXPECT_EQ(context_->textureNames[1], 0u);
+    EXPECT_EQ(textureName(context_->textures, 1), 0u);
     // Lists: 1 and 2 of f.txt (0 does not exist), 9..11 of f2.txt, pieces from 1000.
     EXPECT_FALSE(glIsList(0));
     for (GLuint list : {1u, 2u, 9u, 11u, 99u, 101u, 199u, 201u, 1000u, 1002u}) {

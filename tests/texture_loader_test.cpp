@@ -39,7 +39,7 @@ TEST_F(TextureLoader, CompressesOnlyPicturesWiderThan32) {
         EXPECT_EQ(compressed != 0, c.compressed) << c.width;
         GLint bound = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        EXPECT_EQ(static_cast<GLuint>(bound), context->textureNames[40]);
+        EXPECT_EQ(static_cast<GLuint>(bound), textureName(context->textures, 40));
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(TextureLoader, FailuresNameTheFileAndCaption) {
         EXPECT_EQ(failure.text, c.text) << c.what;
         EXPECT_EQ(failure.caption, c.caption) << c.what;
     }
-    EXPECT_EQ(context->textureNames[5], 0u);  // nothing half made
+    EXPECT_EQ(textureName(context->textures, 5), 0u);  // nothing half made
 }
 
 TEST(TexturePixels, RowsAreTurnedByHalfACircle) {
@@ -153,3 +153,22 @@ TEST(TexturePixels, RowsAreTurnedByHalfACircle) {
 }
 
 }  // namespace
+
+TEST(TextureTable, KeepsTheNewestNameOfEachSlotUntilFull) {
+    TextureTable table;
+    EXPECT_EQ(textureName(table, 24), 0u);  // nothing loaded: the default texture
+    ASSERT_TRUE(setTextureName(table, 24, 7));
+    ASSERT_TRUE(setTextureName(table, 500, 8));
+    ASSERT_TRUE(setTextureName(table, 24, 9));  // loaded again: the new name wins
+    EXPECT_EQ(textureName(table, 24), 9u);
+    EXPECT_EQ(textureName(table, 500), 8u);
+    EXPECT_EQ(table.count, 2);
+
+    for (int slot = 1000; table.count < TextureTable::kCapacity; ++slot) {
+        ASSERT_TRUE(setTextureName(table, slot, 1));
+    }
+    EXPECT_FALSE(setTextureName(table, -5, 3));
+    EXPECT_EQ(textureName(table, -5), 0u);
+    EXPECT_TRUE(setTextureName(table, 500, 4));  // a known slot still takes a new name
+    EXPECT_EQ(textureName(table, 500), 4u);
+}

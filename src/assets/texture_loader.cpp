@@ -66,9 +66,7 @@ void decodeRows(JpegDecoder& decoder, uint8_t* buffer, int channels, bool mirror
 GLuint createTextureObject(RenderContext& context, int slot) {
     GLuint name = 0;
     glGenTextures(1, &name);
-    if (slot >= 0 && slot < kTextureSlots) {
-        context.textureNames[slot] = name;
-    }
+    setTextureName(context.textures, slot, name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

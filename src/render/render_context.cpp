@@ -1,8 +1,30 @@
 #include "render/render_context.h"
 
+GLuint textureName(const TextureTable& table, int slot) {
+    for (int i = 0; i < table.count; ++i) {
+        if (table.slots[i] == slot) {
+            return table.names[i];
+        }
+    }
+    return 0;
+}
+
+bool setTextureName(TextureTable& table, int slot, GLuint name) {
+    for (int i = 0; i < table.count; ++i) {
+        if (table.slots[i] == slot) {
+            table.names[i] = name;
+            return true;
+        }
+    }
+    if (table.count == TextureTable::kCapacity) {
+        return false;
+    }
+    table.slots[table.count] = slot;
+    table.names[table.count] = name;
+    ++table.count;
+    return true;
+}
+
 void bindTextureSlot(const RenderContext& context, int slot) {
-    const long entry = slot >= kDirectTextureSlots ? slot : long(slot) + context.textureBank;
-    // A slot outside the table binds the default texture rather than reading past it.
-    const GLuint name = entry >= 0 && entry < kTextureSlots ? context.textureNames[entry] : 0;
-    glBindTexture(GL_TEXTURE_2D, name);
+    glBindTexture(GL_TEXTURE_2D, textureName(context.textures, slot));
 }

@@ -9,16 +9,23 @@
 
 struct FrameRecord;
 
-inline constexpr int kTextureSlots = 400000;
-// Slots from here on name a table entry directly; lower ones are relative to
-// the current texture bank.
-inline constexpr int kDirectTextureSlots = 85000;
+// The textures loaded so far, by slot. The show loads a few dozen, so a short
+// list searched on every bind serves; a slot loaded twice keeps its newest name.
+struct TextureTable {
+    static constexpr int kCapacity = 64;
+    std::array<int, kCapacity> slots{};
+    std::array<GLuint, kCapacity> names{};
+    int count = 0;
+};
 
-// The application-wide record handed to the show every frame. It is large
-// (the texture table), so it lives as one process-wide instance or on the heap.
+// The texture name at a slot; 0 (the default texture) where none was loaded.
+GLuint textureName(const TextureTable& table, int slot);
+// Records the name at a slot; false, recording nothing, when the table is full.
+bool setTextureName(TextureTable& table, int slot, GLuint name);
+
+// The record handed to the show every frame.
 struct RenderContext {
-    std::array<GLuint, kTextureSlots> textureNames{};
-    int textureBank = 0;
+    TextureTable textures;
 
     Camera camera;
     Camera lightCamera;

@@ -8,6 +8,7 @@
 
 #include "jpeg_writer.h"
 #include "painters.h"
+#include "show/resource_map.h"
 #include "steps.h"
 
 namespace {
@@ -20,50 +21,111 @@ struct TextureFile {
     JpegSettings settings;
 };
 
-TextureFile fromCanvas(const char* name, const Canvas& canvas, int quality = 92) {
+// A manifest path ("textures/x.jpg" or "textures//x.jpg") as the file name
+// the baker writes under OUTDIR/textures.
+std::string baseName(const char* path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+TextureFile fromCanvas(const std::string& name, const Canvas& canvas, int quality = 92) {
     TextureFile file{name, canvas.width, canvas.height, canvasBytes(canvas), {}};
     file.settings.quality = quality;
     return file;
 }
 
-void addCutOut(std::vector<TextureFile>& files, const char* colourName, const char* alphaName,
-               const CutOut& picture) {
-    files.push_back(fromCanvas(colourName, picture.colour));
-    files.push_back(fromCanvas(alphaName, picture.alpha));
+// The painting behind each slot the show loads. A slot added to the manifest
+// without a painting here does not build (every case is listed).
+Canvas paintPlain(TextureSlot slot) {
+    switch (slot) {
+        case TextureSlot::blob:
+            return paintBlob();
+        case TextureSlot::gradient:
+            return paintGradient();
+        case TextureSlot::paper:
+            return paintPaper();
+        case TextureSlot::titleCard:
+            return paintTitleCard();
+        case TextureSlot::man:
+            return paintMan();
+        case TextureSlot::butterfly:
+            return paintButterfly();
+        case TextureSlot::leaf:
+            return paintLeaf();
+        case TextureSlot::pixelCard:
+            return paintPixelCard();
+        case TextureSlot::pattern:
+            return paintPattern();
+        case TextureSlot::pattern4:
+            return paintPattern4();
+        case TextureSlot::pattern5:
+            return paintPattern5();
+        case TextureSlot::pattern6:
+            return paintPattern6();
+        case TextureSlot::pattern3:
+            return paintPattern3();
+        case TextureSlot::walker:
+            return paintWalkerSheet();
+        case TextureSlot::floorAtlas:
+            return paintFloorAtlas();
+        case TextureSlot::patternNegative:
+        case TextureSlot::archedCard:
+        case TextureSlot::birdCard:
+        case TextureSlot::airship:
+        case TextureSlot::scissorBladeLeft:
+        case TextureSlot::scissorBladeRight:
+        case TextureSlot::blankA:
+        case TextureSlot::blankB:
+            break;
+    }
+    return {};
 }
 
+CutOut paintCutOut(TextureSlot slot) {
+    switch (slot) {
+        case TextureSlot::archedCard:
+            return paintArchedCard();
+        case TextureSlot::birdCard:
+            return paintBirdCard();
+        case TextureSlot::airship:
+            return paintAirship();
+        case TextureSlot::scissorBladeLeft:
+            return paintScissorBlade();
+        case TextureSlot::scissorBladeRight: {
+            const CutOut blade = paintScissorBlade();
+            return CutOut{mirrored(blade.colour), mirrored(blade.alpha)};
+        }
+        default:
+            return {};
+    }
+}
+
+void addEntry(std::vector<TextureFile>& files, const TextureManifestEntry& entry) {
+    const std::string colourName = baseName(entry.colourFile);
+    if (entry.alphaFile != nullptr) {
+        const CutOut picture = paintCutOut(entry.slot);
+        files.push_back(fromCanvas(colourName, picture.colour));
+        files.push_back(fromCanvas(baseName(entry.alphaFile), picture.alpha));
+    } else if (entry.slot == TextureSlot::patternNegative) {
+        // The pattern's negative, byte for byte.
+        TextureFile negative = fromCanvas(colourName, paintPattern());
+        negative.bytes = negativeBytes(negative.bytes);
+        files.push_back(std::move(negative));
+    } else if (entry.after == AfterLoad::nearest) {
+        // Drawn with nearest filtering over a large area: every pixel must stay crisp.
+        files.push_back(fromCanvas(colourName, paintPlain(entry.slot), 100));
+    } else {
+        files.push_back(fromCanvas(colourName, paintPlain(entry.slot)));
+    }
+}
+
+// Every picture of the show's manifest, and the logo.
 std::vector<TextureFile> paintAll() {
     std::vector<TextureFile> files;
-    files.push_back(fromCanvas("blob41b.jpg", paintBlob()));
-    files.push_back(fromCanvas("gradient13.jpg", paintGradient()));
-    files.push_back(fromCanvas("paper.jpg", paintPaper()));
-    files.push_back(fromCanvas("silent.jpg", paintTitleCard()));
-    addCutOut(files, "vornak.jpg", "vornaka.jpg", paintArchedCard());
-    addCutOut(files, "bl.jpg", "bla.jpg", paintBirdCard());
-    files.push_back(fromCanvas("theman.jpg", paintMan()));
-    files.push_back(fromCanvas("butterfly.jpg", paintButterfly()));
-    files.push_back(fromCanvas("leaf.jpg", paintLeaf()));
-    // Drawn with nearest filtering over a large area: every pixel must stay crisp.
-    files.push_back(fromCanvas("butt.jpg", paintPixelCard(), 100));
-    TextureFile pattern = fromCanvas("pattern.jpg", paintPattern());
-    TextureFile negative = pattern;
-    negative.name = "patternr.jpg";
-    negative.bytes = negativeBytes(pattern.bytes);
-    files.push_back(std::move(pattern));
-    files.push_back(std::move(negative));
-    files.push_back(fromCanvas("pattern4.jpg", paintPattern4()));
-    files.push_back(fromCanvas("pattern5.jpg", paintPattern5()));
-    files.push_back(fromCanvas("pattern6.jpg", paintPattern6()));
-    files.push_back(fromCanvas("pattern3.jpg", paintPattern3()));
-    files.push_back(fromCanvas("walker.jpg", paintWalkerSheet()));
-    files.push_back(fromCanvas("floor.jpg", paintFloorAtlas()));
-    addCutOut(files, "zep1.jpg", "zepa.jpg", paintAirship());
-    const CutOut blade = paintScissorBlade();
-    addCutOut(files, "psalidi1.jpg", "psalidi1a.jpg", blade);
-    addCutOut(files, "psalidi2.jpg", "psalidi2a.jpg",
-              CutOut{mirrored(blade.colour), mirrored(blade.alpha)});
+    for (const TextureManifestEntry& entry : kTextureManifest) {
+        addEntry(files, entry);
+    }
 
-    TextureFile logo{"trnr.jpg", 0, 0, {}, {}};
+    TextureFile logo{baseName(kLogoFile), 0, 0, {}, {}};
     logo.bytes = paintLogoYcc(logo.width, logo.height);
     if (logo.bytes.empty()) {
         return {};
