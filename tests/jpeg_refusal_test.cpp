@@ -81,7 +81,7 @@ Bytes repeatedScans(int times) {
     return out;
 }
 
-constexpr int sof0 = 0xC0, sof2 = 0xC2, dht = 0xC4, sos = 0xDA, dqt = 0xDB, dri = 0xDD;
+constexpr int sof0 = 0xC0, dht = 0xC4, sos = 0xDA, dqt = 0xDB, dri = 0xDD;
 
 const RefusalCase refusalCases[] = {
     {"arithmeticCoding", [] { return runCjpeg(syntheticPnm(32, 24, false), "-arithmetic"); },

@@ -126,9 +126,11 @@ int32_t readHuffmanTables(JpegFrame& f, SegmentReader& r) {
         if (total > 256 || total > r.remaining) {
             return r.error != jpegOk ? r.error : jpegBadSegmentLength;
         }
+        // Walked by pointer: with an index, GCC 12 at -O3 warns of a store
+        // past the array that the check above rules out.
         uint8_t values[256];
-        for (int i = 0; i < total; ++i) {
-            values[i] = static_cast<uint8_t>(r.byte());
+        for (uint8_t* value = values; value != values + total; ++value) {
+            *value = static_cast<uint8_t>(r.byte());
         }
         if (r.error != jpegOk) {
             return r.error;
