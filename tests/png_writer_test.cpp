@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/png_writer.h"
+#include "base/png_writer.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/png_writer.h"
+#include "base/png_writer.h"
 #include "capture_options.h"
 #include "demo/frame_step.h"
 #include "demo/music_sources.h"

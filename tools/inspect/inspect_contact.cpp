@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/outline_shapes.h"
-#include "assets/png_writer.h"
+#include "base/png_writer.h"
 #include "commands.h"
 #include "contact_sources.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "assets/png_writer.h"
+#include "base/png_writer.h"
 #include "base/path.h"
 #include "base/random.h"
 #include "commands.h"

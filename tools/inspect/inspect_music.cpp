@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/png_writer.h"
+#include "base/png_writer.h"
 #include "canvas.h"
 #include "commands.h"
 #include "demo/spectrum.h"

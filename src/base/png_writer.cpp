@@ -1,4 +1,4 @@
-#include "assets/png_writer.h"
+#include "base/png_writer.h"
 
 #include <stb/stb_image_write.h>
 
