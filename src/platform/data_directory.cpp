@@ -1,0 +1,78 @@
+#include "platform/data_directory.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+DataSearch processDataSearch(const std::string& argument) {
+    DataSearch search;
+    search.argument = argument;
+    if (const char* value = std::getenv("QUILLASTRA_DATA")) {
+        search.environment = value;
+    }
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        search.executableDirectory = executable.parent_path().string();
+    }
+    const fs::path working = fs::current_path(error);
+    if (!error) {
+        search.workingDirectory = working.string();
+    }
+    return search;
+}
+
+namespace {
+
+// The first required file a directory lacks; empty when it has them all.
+std::string firstMissing(const fs::path& directory, const std::vector<std::string>& required) {
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+        return "no such directory";
+    }
+    for (const std::string& file : required) {
+        if (!fs::is_regular_file(directory / file, error)) {
+            return "no " + file;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+DataLookup findDataDirectory(const DataSearch& search, const std::vector<std::string>& required) {
+    std::vector<std::string> candidates;
+    if (!search.argument.empty()) {
+        candidates.push_back(search.argument);
+    } else if (!search.environment.empty()) {
+        candidates.push_back(search.environment);
+    } else {
+        if (!search.executableDirectory.empty()) {
+            const fs::path beside(search.executableDirectory);
+            candidates.push_back((beside / "data").string());
+            candidates.push_back(
+                (beside / ".." / "share" / "quillastra").lexically_normal().string());
+        }
+        if (!search.workingDirectory.empty()) {
+            candidates.push_back(search.workingDirectory);
+        }
+    }
+
+    DataLookup lookup;
+    std::string looked;
+    for (const std::string& candidate : candidates) {
+        const std::string missing = firstMissing(candidate, required);
+        if (missing.empty()) {
+            lookup.directory = candidate;
+            return lookup;
+        }
+        looked += "\n  " + candidate + " (" + missing + ")";
+    }
+    const char* hint = !search.argument.empty()      ? " given with --data"
+                       : !search.environment.empty() ? " named by QUILLASTRA_DATA"
+                                                     : "";
+    lookup.message = std::string("no complete data directory") + hint + "; looked in:" + looked;
+    return lookup;
+}
