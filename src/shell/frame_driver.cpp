@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "demo/demo_start.h"
 #include "demo/frame_step.h"
 #include "demo/music_sources.h"
 #include "shell/capability_checks.h"
@@ -14,7 +15,6 @@ namespace {
 // destroyed, so the sound device's thread can never outlive what it reads,
 // however the process ends.
 DemoState& demoState = *new DemoState;
-RenderContext& renderContext = *new RenderContext;
 LiveMusic& liveMusic = *new LiveMusic;
 MusicSource liveSource;
 
@@ -54,17 +54,9 @@ bool initialiseDemo(Shell& shell) {
     createOffscreenBuffer(shell);
     checkGraphicsCard(shell.platform.messages);
     shell.captureLog.clear();
-    setLinearFilters();
-
-    renderContext.viewWidth = shell.settings.viewWidth;
-    renderContext.viewHeight = shell.settings.viewHeight;
-    demoState.context = &renderContext;
-    demoState.show = std::make_unique<Show>();
-    demoState.show->fadeStart = shell.variant.closingFadeStart;
-    demoState.show->fadeRate = shell.variant.closingFadeRate;
-    demoState.show->towerStart = shell.variant.towerLevelsFrom;
     LoadFailure failure;
-    if (!demoState.show->initialise(renderContext, failure)) {
+    if (!startShow(demoState, shell.variant, shell.settings.viewWidth, shell.settings.viewHeight,
+                   failure)) {
         showMessage(shell.platform.messages, failure.text.c_str(), failure.caption.c_str(),
                     MessageIcon::information);
         exitProcess(shell.platform.process, 0);
@@ -84,8 +76,6 @@ void runFrame(Shell& shell) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    renderContext.viewWidth = shell.settings.viewWidth;
-    renderContext.viewHeight = shell.settings.viewHeight;
     switch (stepFrame(demoState, shell.settings.closing, shell.variant)) {
         case FrameOutcome::running:
             return;
@@ -123,7 +113,7 @@ CaptureValues currentCaptureValues(const Shell&) {
         values.controlValues[i] = demoState.frame.controlValues[i];
         values.markedPoint[i] = demoState.frame.markedPoint[i];
     }
-    const Vec4& eye = renderContext.camera.eye;
+    const Vec4& eye = demoState.context->camera.eye;
     values.eye[0] = eye.x;
     values.eye[1] = eye.y;
     values.eye[2] = eye.z;

@@ -15,6 +15,7 @@
 
 #include "assets/png_writer.h"
 #include "capture_options.h"
+#include "demo/demo_start.h"
 #include "demo/frame_step.h"
 #include "demo/music_sources.h"
 #include "platform/headless_gl.h"
@@ -28,7 +29,6 @@ constexpr int64_t kTicksPerSecond = 1000000000;
 // Everything one capture works on.
 struct Session {
     HeadlessGl gl;
-    std::unique_ptr<RenderContext> context = std::make_unique<RenderContext>();
     DemoState state;
     ClockedMusic music;
     MusicSource source;
@@ -49,18 +49,10 @@ bool openSession(Session& s, const CaptureOptions& options) {
         return fail(std::string("no OpenGL without a display (EGL): ") + error);
     }
     glViewport(0, 0, options.width, options.height);
-    s.context->viewWidth = options.width;
-    s.context->viewHeight = options.height;
 
     // The show's own start-up, with its own messages.
-    setLinearFilters();
-    s.state.context = s.context.get();
-    s.state.show = std::make_unique<Show>();
-    s.state.show->fadeStart = s.variant->closingFadeStart;
-    s.state.show->fadeRate = s.variant->closingFadeRate;
-    s.state.show->towerStart = s.variant->towerLevelsFrom;
     LoadFailure failure;
-    if (!s.state.show->initialise(*s.context, failure)) {
+    if (!startShow(s.state, *s.variant, options.width, options.height, failure)) {
         std::fprintf(stderr, "%s: %s\n", failure.caption.c_str(), failure.text.c_str());
         return false;
     }
