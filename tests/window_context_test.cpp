@@ -4,11 +4,9 @@
 #include <cmath>
 #include <functional>
 
-#include "shell/frame_driver.h"
 #include "shell/window_context.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"
-#include "support/test_show_data.h"
 
 namespace {
 
@@ -83,12 +81,8 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
         {true, true, false, true, 0},
         {true, false, true, false, 50},  // windowed instead, after the question
     };
-    // Opening the window runs the show's initialisation on real (small) data.
-    ScopedWorkingDirectory data(testShowData());
     for (const Case& c : cases) {
         TestShell test;
-        test.settings.viewWidth = 1024;
-        test.settings.viewHeight = 576;
         test.fake.windows.exactModes = {{1024, 768}};
         if (!c.modeOffered) {
             test.fake.windows.exactModes.clear();
@@ -111,7 +105,6 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
         EXPECT_EQ(callCount(test.fake.windows, "inhibitScreenSaver"), 1);
 
         // The release puts the desktop's mode and the cursor back only after a change.
-        releaseDemo(test.shell);
         destroyWindowAndContext(test.shell);
         EXPECT_EQ(callCount(test.fake.windows, "restoreDesktopMode"), c.fullscreen ? 1 : 0);
         EXPECT_TRUE(test.fake.windows.cursorShown);
@@ -120,16 +113,14 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
 }
 
 TEST_F(WindowContextGl, SingleSampleProgramAsksForAnOrdinaryWindow) {
-    ScopedWorkingDirectory data(testShowData());
     TestShell test(singleSampleVariant);
-    test.settings.viewWidth = test.settings.viewHeight = 100;
     test.fake.windows.extensions = "GL_EXT_blend_minmax";
     ASSERT_TRUE(createWindowAndContext(test.shell, showWindowTitle, 800, 600, 32, false));
     EXPECT_EQ(test.fake.windows.windowRequests[0].samples, 0);
+    // Nothing else: no data is read and no music started with the window.
     for (const auto& box : test.fake.messages.boxes) {
         ADD_FAILURE() << box.caption << ": " << box.text;
     }
-    releaseDemo(test.shell);
 }
 
 TEST_F(WindowContextGl, ReleaseProblemsAreReportedAndDoNotStopTheRelease) {

@@ -7,7 +7,6 @@
 #include "demo/music_sources.h"
 #include "shell/capability_checks.h"
 #include "shell/shell.h"
-#include "shell/window_context.h"
 
 namespace {
 
@@ -22,22 +21,22 @@ constexpr const char* kMusicFile = "music//Brevanul - Ready Osterlin.mp3";
 constexpr const char* kSoundCaption = "Quillastra  ";
 
 // Opens the sound output, decodes the piece and starts it from its first
-// sample. A missing device ends the process with 1, a missing or unreadable
+// sample. Without a sound device the process ends with 1, without a readable
 // music file with 0.
-void startMusic(Shell& shell) {
+bool startMusic(Shell& shell, int& exitCode) {
     if (!openSoundDevice(liveMusic.device, 44100)) {
         showMessage(shell.platform.messages, "Problem initializing FMod. \nProgram will now exit.",
                     kSoundCaption, MessageIcon::information);
-        exitProcess(shell.platform.process, 1);
-        return;
+        exitCode = 1;
+        return false;
     }
     DecodedAudio audio;
     std::string error;
     if (!decodeMp3Mono(kMusicFile, audio, error) || audio.samples.empty() || audio.rate <= 0) {
         showMessage(shell.platform.messages, "Problem initializing FMod. \nNo sound file.",
                     kSoundCaption, MessageIcon::information);
-        exitProcess(shell.platform.process, 0);
-        return;
+        exitCode = 0;
+        return false;
     }
     openSpectrumAnalyser(liveMusic.analyser);
     // Frames follow each other as fast as they are drawn; a driver without
@@ -46,12 +45,16 @@ void startMusic(Shell& shell) {
     playSample(liveMusic.device, std::move(audio.samples), static_cast<uint32_t>(audio.rate));
     liveSource = liveMusicSource(liveMusic);
     demoState.music = &liveSource;
+    return true;
 }
 
 }  // namespace
 
-bool initialiseDemo(Shell& shell) {
-    createOffscreenBuffer(shell);
+bool initialiseDemo(Shell& shell, int& exitCode) {
+    exitCode = 0;
+    if (!createOffscreenBuffer(shell)) {
+        return false;
+    }
     checkGraphicsCard(shell.platform.messages);
     shell.captureLog.clear();
     LoadFailure failure;
@@ -59,39 +62,23 @@ bool initialiseDemo(Shell& shell) {
                    failure)) {
         showMessage(shell.platform.messages, failure.text.c_str(), failure.caption.c_str(),
                     MessageIcon::information);
-        exitProcess(shell.platform.process, 0);
         return false;
     }
-    if (shell.settings.musicEnabled) {
-        startMusic(shell);
+    if (shell.settings.musicEnabled && !startMusic(shell, exitCode)) {
+        return false;
     }
     demoState.counter = shell.platform.counter;
     startDemoClock(demoState);
     return true;
 }
 
-void runFrame(Shell& shell) {
+FrameOutcome runFrame(Shell& shell) {
     if (demoState.show == nullptr) {
         // Nothing to draw before the show exists.
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
+        return FrameOutcome::running;
     }
-    switch (stepFrame(demoState, shell.settings.closing, shell.variant)) {
-        case FrameOutcome::running:
-            return;
-        case FrameOutcome::showOver:
-            exitProcess(shell.platform.process, 0);
-            return;
-        case FrameOutcome::closed:
-            copyTextToClipboard(shell.captureLog, shell.platform.clipboard);
-            if (demoState.music != nullptr) {
-                demoState.music->close(demoState.music->self);
-            }
-            destroyWindowAndContext(shell);
-            demoState.show.reset();
-            exitProcess(shell.platform.process, 0);
-            return;
-    }
+    return stepFrame(demoState, shell.settings.closing, shell.variant);
 }
 
 void releaseDemo(Shell&) {

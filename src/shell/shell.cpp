@@ -12,12 +12,35 @@ void latchEscape(Settings& settings, double demoTime) {
     }
 }
 
-void idlePass(Shell& shell) {
+namespace {
+
+// Ends the process with the code. The real platform never returns from it; a
+// test's does, and the shell then returns the code.
+int endProcess(Shell& shell, int code) {
+    exitProcess(shell.platform.process, code);
+    return code;
+}
+
+// The end of the closing sequence after Escape: the capture text on the
+// clipboard, the music closed and the show let go, the window released.
+void closeShow(Shell& shell) {
+    copyTextToClipboard(shell.captureLog, shell.platform.clipboard);
+    releaseDemo(shell);
+    destroyWindowAndContext(shell);
+}
+
+}  // namespace
+
+FrameOutcome idlePass(Shell& shell) {
     if (shell.settings.active) {
-        runFrame(shell);
+        const FrameOutcome outcome = runFrame(shell);
+        if (outcome != FrameOutcome::running) {
+            return outcome;  // the process ends before the swap
+        }
     }
     latchEscape(shell.settings, currentDemoTime(shell));
     swapBuffers(shell.platform.windows);
+    return FrameOutcome::running;
 }
 
 int runShell(Shell& shell) {
@@ -30,12 +53,16 @@ int runShell(Shell& shell) {
     }
     enumerateDisplayModes(shell.displayModes, windows);
     if (!runSetupDialog(shell)) {
-        return 0;
+        return endProcess(shell, 0);
     }
     const Settings& settings = shell.settings;
     if (!createWindowAndContext(shell, showWindowTitle, settings.windowWidth, settings.windowHeight,
                                 32, settings.fullscreen)) {
         return 0;
+    }
+    int exitCode = 0;
+    if (!initialiseDemo(shell, exitCode)) {
+        return endProcess(shell, exitCode);
     }
     // One event per pass; a frame only when none is waiting.
     for (;;) {
@@ -47,7 +74,16 @@ int runShell(Shell& shell) {
             handleWindowEvent(shell, event);
             continue;
         }
-        idlePass(shell);
+        switch (idlePass(shell)) {
+            case FrameOutcome::running:
+                break;
+            case FrameOutcome::showOver:
+                // At once: nothing is released and the music is cut.
+                return endProcess(shell, 0);
+            case FrameOutcome::closed:
+                closeShow(shell);
+                return endProcess(shell, 0);
+        }
     }
     releaseDemo(shell);
     destroyWindowAndContext(shell);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "demo/frame_step.h"
 #include "demo/variant.h"
 #include "platform/platform.h"
 #include "shell/display_modes.h"
@@ -20,13 +21,16 @@ struct Shell {
 };
 
 // The whole life of the process: resolutions, setup dialog, window and
-// context, then the main loop until the window is closed. Returns the exit
-// code of an ordinary end; other ends go through the platform's process exit.
+// context, the start of the demo, then the main loop until the window is
+// closed. Returns the exit code of an ordinary end. The dialog's "Quit", a
+// demo that cannot start, the end of the show and the completed closing fade
+// end the process here, through the platform's process exit, with their codes.
 int runShell(Shell& shell);
 
 // One pass of the main loop with an empty event queue: a frame while the
 // window is not minimised, the Escape latch (also while minimised), the swap.
-void idlePass(Shell& shell);
+// A frame that ends the show returns at once, without the latch or the swap.
+FrameOutcome idlePass(Shell& shell);
 
 // Sets the closing latch the first time Escape is seen down.
 void latchEscape(Settings& settings, double demoTime);
