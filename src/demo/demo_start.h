@@ -1,8 +1,9 @@
 #pragma once
 
 #include "assets/texture_loader.h"
-#include "demo/frame_step.h"
+#include "demo/demo.h"
 #include "demo/variant.h"
+#include "platform/window_system.h"
 
 // Creates the variant's show for a drawing size and loads its data (every
 // texture with linear filtering, the shapes, the logo, the paths), read
@@ -10,3 +11,15 @@
 // false with the message to show.
 bool startShow(DemoState& state, const Variant& variant, int viewWidth, int viewHeight,
                LoadFailure& failure);
+
+enum class MusicStart {
+    playing,
+    noSoundDevice,
+    noMusicFile,  // missing, unreadable or empty
+};
+
+// Opens the sound output, decodes `musicFile` and plays it once from its
+// first sample; the demo's frames hear it from then on. Just before it plays,
+// buffer swaps stop waiting for the display (where the driver lets them), so
+// frames follow each other as fast as they are drawn.
+MusicStart startLiveMusic(Demo& demo, WindowSystem& windows);

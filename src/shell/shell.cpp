@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "shell/capture_text.h"
 #include "shell/frame_driver.h"
 #include "shell/setup_dialog.h"
 #include "shell/window_context.h"
@@ -23,27 +24,27 @@ int endProcess(Shell& shell, int code) {
 
 // The end of the closing sequence after Escape: the capture text on the
 // clipboard, the music closed and the show let go, the window released.
-void closeShow(Shell& shell) {
+void closeShow(Shell& shell, Demo& demo) {
     copyTextToClipboard(shell.captureLog, shell.platform.clipboard);
-    releaseDemo(shell);
+    releaseDemo(demo);
     destroyWindowAndContext(shell);
 }
 
 }  // namespace
 
-FrameOutcome idlePass(Shell& shell) {
+FrameOutcome idlePass(Shell& shell, Demo& demo) {
     if (shell.settings.active) {
-        const FrameOutcome outcome = runFrame(shell);
+        const FrameOutcome outcome = runFrame(shell, demo);
         if (outcome != FrameOutcome::running) {
             return outcome;  // the process ends before the swap
         }
     }
-    latchEscape(shell.settings, currentDemoTime(shell));
+    latchEscape(shell.settings, demo.state.demo.demoTime);
     swapBuffers(shell.platform.windows);
     return FrameOutcome::running;
 }
 
-int runShell(Shell& shell) {
+int runShell(Shell& shell, Demo& demo) {
     WindowSystem& windows = shell.platform.windows;
     // Without a display nothing can be shown, not even the dialog.
     if (!openDisplay(windows)) {
@@ -61,7 +62,7 @@ int runShell(Shell& shell) {
         return 0;
     }
     int exitCode = 0;
-    if (!initialiseDemo(shell, exitCode)) {
+    if (!initialiseDemo(shell, demo, exitCode)) {
         return endProcess(shell, exitCode);
     }
     // One event per pass; a frame only when none is waiting.
@@ -71,21 +72,21 @@ int runShell(Shell& shell) {
             if (event.kind == WindowEventKind::closeRequested) {
                 break;
             }
-            handleWindowEvent(shell, event);
+            handleWindowEvent(shell, demo, event);
             continue;
         }
-        switch (idlePass(shell)) {
+        switch (idlePass(shell, demo)) {
             case FrameOutcome::running:
                 break;
             case FrameOutcome::showOver:
                 // At once: nothing is released and the music is cut.
                 return endProcess(shell, 0);
             case FrameOutcome::closed:
-                closeShow(shell);
+                closeShow(shell, demo);
                 return endProcess(shell, 0);
         }
     }
-    releaseDemo(shell);
+    releaseDemo(demo);
     destroyWindowAndContext(shell);
     return 0;
 }

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kMusicFile = "music//Brevanul - Ready Osterlin.mp3";
 constexpr int64_t kTicksPerSecond = 1000000000;
 
 // Everything one capture works on.
@@ -57,7 +56,7 @@ bool openSession(Session& s, const CaptureOptions& options) {
         return false;
     }
     std::string reason;
-    if (!decodeMp3Mono(kMusicFile, s.music.audio, reason) || s.music.audio.rate <= 0) {
+    if (!decodeMp3Mono(musicFile, s.music.audio, reason) || s.music.audio.rate <= 0) {
         std::fprintf(stderr, "Quillastra  : Problem initializing FMod. \nNo sound file.\n");
         return false;
     }
@@ -153,7 +152,7 @@ int captureVideo(Session& s, const CaptureOptions& options) {
         "ffmpeg -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s " +
         std::to_string(options.width) + "x" + std::to_string(options.height) + " -r " +
         std::to_string(options.fps) + " -i - -ss " + std::to_string(options.from) + " -i " +
-        quoted(kMusicFile) +
+        quoted(musicFile) +
         " -map 0:v -map 1:a -vf vflip -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p "
         "-c:a aac -b:a 192k -shortest " +
         quoted(options.out);
