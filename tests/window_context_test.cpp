@@ -36,7 +36,7 @@ TEST(WindowContext, EachFailingStepHasItsOwnTextAndReleasesEverything) {
     for (const Failure& failure : failures) {
         TestShell test;
         failure.arrange(test.fake.windows);
-        EXPECT_FALSE(createWindowAndContext(test.shell, showWindowTitle, 1280, 720, 32, false));
+        EXPECT_FALSE(createWindowAndContext(test.shell, showWindowTitle, 1280, 720, false));
         ASSERT_EQ(test.fake.messages.boxes.size(), 1u) << failure.text;
         EXPECT_EQ(test.fake.messages.boxes[0].caption, "ERROR");
         EXPECT_EQ(test.fake.messages.boxes[0].text, failure.text);
@@ -51,7 +51,7 @@ TEST(WindowContext, RefusedModeAnsweredNoEndsStartUp) {
     TestShell test;
     test.fake.windows.exactModes = {{1920, 1080}};
     test.fake.messages.answerYes = false;
-    EXPECT_FALSE(createWindowAndContext(test.shell, showWindowTitle, 1280, 720, 32, true));
+    EXPECT_FALSE(createWindowAndContext(test.shell, showWindowTitle, 1280, 720, true));
     ASSERT_EQ(test.fake.messages.boxes.size(), 2u);
     EXPECT_TRUE(test.fake.messages.boxes[0].question);
     EXPECT_EQ(test.fake.messages.boxes[0].caption, "TRN GL ;-)");
@@ -88,8 +88,8 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
             test.fake.windows.exactModes.clear();
         }
         test.fake.messages.answerYes = c.answerYes;
-        ASSERT_TRUE(createWindowAndContext(test.shell, showWindowTitle, 1024, 768, 32,
-                                           c.fullscreenRequested));
+        ASSERT_TRUE(
+            createWindowAndContext(test.shell, showWindowTitle, 1024, 768, c.fullscreenRequested));
         ASSERT_EQ(test.fake.windows.windowRequests.size(), 1u);
         const WindowRequest& request = test.fake.windows.windowRequests[0];
         EXPECT_STREQ(request.title, " = Quillastra TRN 2008 = ");
@@ -115,7 +115,7 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
 TEST_F(WindowContextGl, SingleSampleProgramAsksForAnOrdinaryWindow) {
     TestShell test(singleSampleVariant);
     test.fake.windows.extensions = "GL_EXT_blend_minmax";
-    ASSERT_TRUE(createWindowAndContext(test.shell, showWindowTitle, 800, 600, 32, false));
+    ASSERT_TRUE(createWindowAndContext(test.shell, showWindowTitle, 800, 600, false));
     EXPECT_EQ(test.fake.windows.windowRequests[0].samples, 0);
     // Nothing else: no data is read and no music started with the window.
     for (const auto& box : test.fake.messages.boxes) {

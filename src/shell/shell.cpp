@@ -58,7 +58,7 @@ int runShell(Shell& shell, Demo& demo) {
     }
     const Settings& settings = shell.settings;
     if (!createWindowAndContext(shell, showWindowTitle, settings.windowWidth, settings.windowHeight,
-                                32, settings.fullscreen)) {
+                                settings.fullscreen)) {
         return 0;
     }
     int exitCode = 0;

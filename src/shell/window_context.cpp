@@ -35,9 +35,8 @@ const char* openFailureText(WindowOpenResult result) {
 
 }  // namespace
 
-bool createWindowAndContext(Shell& shell, const char* title, int width, int height, int bits,
+bool createWindowAndContext(Shell& shell, const char* title, int width, int height,
                             bool fullscreenRequested) {
-    (void)bits;  // modes are always asked for at 32 bits per pixel
     Settings& settings = shell.settings;
     WindowSystem& windows = shell.platform.windows;
     settings.fullscreen = fullscreenRequested;

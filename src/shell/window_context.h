@@ -9,7 +9,7 @@ constexpr const char* showWindowTitle = " = Quillastra TRN 2008 = ";
 // (multisampled in the multisample program), the projection and the initial
 // state. On failure everything is released, the reason shown in an "ERROR"
 // box, and false returned.
-bool createWindowAndContext(Shell& shell, const char* title, int width, int height, int bits,
+bool createWindowAndContext(Shell& shell, const char* title, int width, int height,
                             bool fullscreenRequested);
 
 // Releases the context and the window and puts the desktop's mode back.
