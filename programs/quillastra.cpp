@@ -1,7 +1,11 @@
 // quillastra: the show, in a multisampled window.
-#include "demo/variant.h"
-#include "shell/run_program.h"
+#include "demo/demo.h"
+#include "shell/shell.h"
 
 int main() {
-    return runProgram(multisampleVariant);
+    Shell shell{.variant = multisampleVariant, .platform = systemPlatform()};
+    // Outlives every way out: the process either ends inside runShell, at
+    // once, or after the music has been closed.
+    Demo demo;
+    return runShell(shell, demo);
 }

@@ -1,8 +1,12 @@
 // quillastra-single-sample: the show in its earlier configuration, in an
 // ordinary single-sample window.
-#include "demo/variant.h"
-#include "shell/run_program.h"
+#include "demo/demo.h"
+#include "shell/shell.h"
 
 int main() {
-    return runProgram(singleSampleVariant);
+    Shell shell{.variant = singleSampleVariant, .platform = systemPlatform()};
+    // Outlives every way out: the process either ends inside runShell, at
+    // once, or after the music has been closed.
+    Demo demo;
+    return runShell(shell, demo);
 }

@@ -80,7 +80,7 @@ TEST_F(OffscreenBuffer, MultisampledWhenTheDriverCanAndTheWindowContextCurrentAg
     glEnable(GL_BLEND);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 
-    createOffscreenBuffer(test.shell);
+    EXPECT_TRUE(createOffscreenBuffer(test.shell));
 
     EXPECT_TRUE(test.fake.messages.boxes.empty());
     EXPECT_TRUE(test.fake.process.codes.empty());
@@ -108,7 +108,7 @@ TEST_F(OffscreenBuffer, FallsBackToAPlainBufferWithTheFsaaWarning) {
     test.fake.windows.multisampledFramebuffers = false;
     makeContextCurrent(test.fake.platform.windows);
 
-    createOffscreenBuffer(test.shell);
+    EXPECT_TRUE(createOffscreenBuffer(test.shell));
 
     ASSERT_EQ(test.fake.messages.boxes.size(), 1u);
     EXPECT_EQ(test.fake.messages.boxes[0].caption, "  = Quillastra TRN 2008 = ");
@@ -122,14 +122,15 @@ TEST_F(OffscreenBuffer, FallsBackToAPlainBufferWithTheFsaaWarning) {
     EXPECT_EQ(test.fake.windows.currentContextHandle, fakeWindowContextHandle());
 }
 
-TEST(OffscreenBufferExits, SilentlyWithoutAContextOrFramebufferObjects) {
+TEST(OffscreenBufferFails, SilentlyWithoutAContextOrFramebufferObjects) {
     for (int missing = 0; missing < 2; ++missing) {
         TestShell test;
         makeContextCurrent(test.fake.platform.windows);
         test.fake.windows.contextCurrent = missing != 0;
         test.fake.windows.framebufferObjects = missing == 0;
-        createOffscreenBuffer(test.shell);
-        EXPECT_EQ(test.fake.process.codes, std::vector<int>{0});
+        EXPECT_FALSE(createOffscreenBuffer(test.shell));
+        // The shell ends the process; this only reports.
+        EXPECT_TRUE(test.fake.process.codes.empty());
         EXPECT_TRUE(test.fake.messages.boxes.empty());
         EXPECT_EQ(callCount(test.fake.windows, "createSharedContext"), 0);
     }

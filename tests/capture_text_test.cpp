@@ -50,8 +50,8 @@ TEST(CaptureText, NumbersWithSixSignificantDigits) {
 TEST(CaptureText, TwoClicksAppendTwoGroups) {
     TestShell test;
     const WindowEvent click{WindowEventKind::middleButton, 0, 0, 0};
-    handleWindowEvent(test.shell, click);
-    handleWindowEvent(test.shell, click);
+    handleWindowEvent(test.shell, test.demo, click);
+    handleWindowEvent(test.shell, test.demo, click);
     const std::string group = "Cam :0.,0.,0.  \nPnt :0.,0.,0.  \n \nMCr :0.,0.,0.  \n \n";
     EXPECT_EQ(test.captureLog, group + group);
 

@@ -27,10 +27,8 @@ class FrameStep : public GlTest {
 protected:
     void SetUp() override {
         GlTest::SetUp();
-        context_ = std::make_unique<RenderContext>();
-        context_->viewWidth = 200;
-        context_->viewHeight = 200;
-        state_.context = context_.get();
+        state_.context->viewWidth = 200;
+        state_.context->viewHeight = 200;
         state_.show = std::make_unique<Show>();
         RandomGenerator g;
         generateShowPaths(state_.show->paths, g);
@@ -64,7 +62,6 @@ protected:
     Ticks ticks_;
     FakeMusic music_;
     MusicSource source_;
-    std::unique_ptr<RenderContext> context_;
     DemoState state_;
     ClosingLatch latch_;
     const Variant* variant_ = &multisampleVariant;

@@ -130,14 +130,14 @@ TEST(SetupDialog, WithoutModesOnlyQuitIsOffered) {
     EXPECT_EQ(state.endId, dialogCancel);
 }
 
-TEST(SetupDialog, QuitEndsTheProcessWithCodeZeroAndRunStoresTheChoices) {
+TEST(SetupDialog, QuitReturnsFalseAndRunStoresTheChoices) {
     TestShell quit;
     quit.displayModes = {{1280, 720}};
     quit.fake.windows.dialogAnswer = [](const DialogTemplate&, DialogState&) {
         return dialogCancel;
     };
     EXPECT_FALSE(runSetupDialog(quit.shell));
-    EXPECT_EQ(quit.fake.process.codes, std::vector<int>{0});
+    EXPECT_TRUE(quit.fake.process.codes.empty());  // the shell ends the process
 
     TestShell run;
     run.displayModes = {{1024, 768}, {1280, 720}};

@@ -1,7 +1,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/key_map.h"
+#include "resources/setup_dialog_resource.h"
+#include "shell/frame_driver.h"
 #include "shell/window_events.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"
@@ -14,6 +18,26 @@ WindowEvent key(WindowEventKind kind, int code) {
 }
 
 const WindowEvent escapeDown = key(WindowEventKind::keyDown, virtualKeyEscape);
+
+// "Run ... " at 1280 x 720 full screen, with or without music.
+void runAt1280(TestShell& test, bool music) {
+    test.fake.windows.modes = {{1280, 720}};
+    test.fake.windows.exactModes = {{1280, 720}};
+    test.fake.windows.dialogAnswer = [music](const DialogTemplate& dialog, DialogState& state) {
+        state.checked[dialogControlIndex(dialog, controlMusic)] = music;
+        return dialogOk;
+    };
+}
+
+// The demo started on the working directory's data, without music, as the
+// shell starts it once the window exists.
+void startDemo(TestShell& test) {
+    test.settings.musicEnabled = false;
+    test.settings.viewWidth = test.settings.viewHeight = 200;
+    makeContextCurrent(test.fake.platform.windows);
+    int exitCode = -1;
+    ASSERT_TRUE(initialiseDemo(test.shell, test.demo, exitCode));
+}
 
 TEST(ShellLoop, EscapeHeldForManyFramesLatchesOnce) {
     Settings settings;
@@ -45,30 +69,31 @@ TEST_F(ShellLoopGl, MinimisedNoFrameButStillSwapsAndLatches) {
     glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
     const unsigned before = centrePixel();
 
-    handleWindowEvent(test.shell, WindowEvent{WindowEventKind::minimised, 0, 0, 0});
+    handleWindowEvent(test.shell, test.demo, WindowEvent{WindowEventKind::minimised, 0, 0, 0});
     EXPECT_FALSE(test.settings.active);
-    handleWindowEvent(test.shell, escapeDown);
-    idlePass(test.shell);
-    idlePass(test.shell);
+    handleWindowEvent(test.shell, test.demo, escapeDown);
+    idlePass(test.shell, test.demo);
+    idlePass(test.shell, test.demo);
     EXPECT_EQ(centrePixel(), before);  // no frame drawn
     EXPECT_EQ(test.fake.windows.swaps, 2);
     EXPECT_TRUE(test.settings.closing.finished);
 
-    handleWindowEvent(test.shell, WindowEvent{WindowEventKind::restored, 0, 0, 0});
+    handleWindowEvent(test.shell, test.demo, WindowEvent{WindowEventKind::restored, 0, 0, 0});
     EXPECT_TRUE(test.settings.active);
-    idlePass(test.shell);
+    idlePass(test.shell, test.demo);
     EXPECT_NE(centrePixel(), before);
     EXPECT_EQ(test.fake.windows.swaps, 3);
 }
 
 TEST(ShellLoop, KeysGoIntoTheTableAndOthersAreIgnored) {
     TestShell test;
-    handleWindowEvent(test.shell, key(WindowEventKind::keyDown, 'A'));
-    handleWindowEvent(test.shell, escapeDown);
-    handleWindowEvent(test.shell, key(WindowEventKind::keyUp, 'A'));
-    handleWindowEvent(test.shell, key(WindowEventKind::keyDown, 300));  // outside the table
-    handleWindowEvent(test.shell, key(WindowEventKind::keyDown, -1));
-    handleWindowEvent(test.shell, WindowEvent{WindowEventKind::wheel, 0, 0, 0});
+    handleWindowEvent(test.shell, test.demo, key(WindowEventKind::keyDown, 'A'));
+    handleWindowEvent(test.shell, test.demo, escapeDown);
+    handleWindowEvent(test.shell, test.demo, key(WindowEventKind::keyUp, 'A'));
+    handleWindowEvent(test.shell, test.demo,
+                      key(WindowEventKind::keyDown, 300));  // outside the table
+    handleWindowEvent(test.shell, test.demo, key(WindowEventKind::keyDown, -1));
+    handleWindowEvent(test.shell, test.demo, WindowEvent{WindowEventKind::wheel, 0, 0, 0});
     Settings expected;
     expected.keys[virtualKeyEscape] = true;
     EXPECT_EQ(test.settings.keys, expected.keys);
@@ -92,7 +117,7 @@ TEST(ShellLoop, KeyCodesAreVirtualKeys) {
 TEST(ShellLoop, NoDisplayAndQuitEndBeforeAnyWindow) {
     TestShell noDisplay;
     noDisplay.fake.windows.displayOpens = false;
-    EXPECT_EQ(runShell(noDisplay.shell), 0);
+    EXPECT_EQ(runShell(noDisplay.shell, noDisplay.demo), 0);
     ASSERT_EQ(noDisplay.fake.messages.boxes.size(), 1u);
     EXPECT_EQ(noDisplay.fake.messages.boxes[0].caption, "ERROR");
     EXPECT_EQ(noDisplay.fake.messages.boxes[0].text, "Failed To Register The Window Class.");
@@ -100,7 +125,7 @@ TEST(ShellLoop, NoDisplayAndQuitEndBeforeAnyWindow) {
 
     TestShell quit;
     quit.fake.windows.modes = {{1280, 720}};
-    EXPECT_EQ(runShell(quit.shell), 0);
+    EXPECT_EQ(runShell(quit.shell, quit.demo), 0);
     EXPECT_EQ(quit.fake.process.codes, std::vector<int>{0});
     EXPECT_EQ(callCount(quit.fake.windows, "openWindow"), 0);
 }
@@ -112,7 +137,7 @@ TEST(ShellLoop, FailedWindowNeverEntersTheLoop) {
     test.fake.windows.exactModes = {{1280, 720}};
     test.fake.windows.openResult = WindowOpenResult::failed;
     test.fake.windows.events = {std::nullopt, std::nullopt};
-    EXPECT_EQ(runShell(test.shell), 0);
+    EXPECT_EQ(runShell(test.shell, test.demo), 0);
     EXPECT_EQ(test.fake.windows.swaps, 0);
     EXPECT_EQ(test.fake.windows.events.size(), 2u);
     ASSERT_EQ(test.fake.messages.boxes.size(), 1u);
@@ -144,7 +169,7 @@ TEST_F(ShellLoopGl, QueuedEventsAreDrainedBeforeEachFrameAndCloseEndsWithZero) {
                                 std::nullopt,
                                 WindowEvent{WindowEventKind::closeRequested, 0, 0, 0}};
 
-    EXPECT_EQ(runShell(test.shell), 0);
+    EXPECT_EQ(runShell(test.shell, test.demo), 0);
 
     // The dialog's choice: 1024 x 768 (the default, 1280 x 720, is first), windowed.
     ASSERT_EQ(test.fake.windows.windowRequests.size(), 1u);
@@ -163,6 +188,94 @@ TEST_F(ShellLoopGl, QueuedEventsAreDrainedBeforeEachFrameAndCloseEndsWithZero) {
     EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1);
     EXPECT_EQ(callCount(test.fake.windows, "restoreDesktopMode"), 0);
     EXPECT_TRUE(test.fake.process.codes.empty());
+}
+
+TEST_F(ShellLoopGl, ADemoThatCannotStartEndsTheProcessWithItsCodeBeforeAnyFrame) {
+    struct Case {
+        const char* data;  // what the working directory holds
+        const char* text;  // the box's text; null: the first missing file's, whichever
+    };
+    const Case cases[] = {
+        {"nothing", nullptr},
+        {"textures", "Problem initializing FMod. \nNo sound file."},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path dir = testing::TempDir() + "start_" + c.data;
+        std::filesystem::create_directories(dir);
+        if (std::string(c.data) == "textures") {
+            std::filesystem::copy(testShowData() + "/textures", dir / "textures",
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        }
+        ScopedWorkingDirectory data(dir.string());
+        TestShell test;
+        runAt1280(test, true);
+        test.fake.windows.events = {std::nullopt};
+
+        EXPECT_EQ(runShell(test.shell, test.demo), 0) << c.data;
+
+        EXPECT_EQ(test.fake.process.codes, std::vector<int>{0}) << c.data;
+        ASSERT_EQ(test.fake.messages.boxes.size(), 1u) << c.data;
+        if (c.text != nullptr) {
+            EXPECT_EQ(test.fake.messages.boxes[0].caption, "Quillastra  ");
+            EXPECT_EQ(test.fake.messages.boxes[0].text, c.text);
+        }
+        EXPECT_EQ(test.fake.windows.events.size(), 1u) << c.data;  // the loop never ran
+        EXPECT_EQ(test.fake.windows.swaps, 0) << c.data;
+    }
+}
+
+TEST_F(ShellLoopGl, TheFrameReportsTheEndAndTheShellEndsTheProcess) {
+    ScopedWorkingDirectory data(testShowData());
+    // Escape without music: the closing fade completes on the next frame, and
+    // the shell closes everything and ends the process, once, before a swap.
+    TestShell escaped;
+    runAt1280(escaped, false);
+    escaped.fake.windows.events = {escapeDown, std::nullopt, std::nullopt,
+                                   WindowEvent{WindowEventKind::closeRequested, 0, 0, 0}};
+    EXPECT_EQ(runShell(escaped.shell, escaped.demo), 0);
+    EXPECT_EQ(escaped.fake.process.codes, std::vector<int>{0});
+    EXPECT_EQ(escaped.fake.windows.swaps, 1);
+    EXPECT_EQ(escaped.fake.windows.events.size(), 1u);  // the close request never read
+    EXPECT_EQ(escaped.fake.clipboard.texts, std::vector<std::string>{""});
+    EXPECT_EQ(callCount(escaped.fake.windows, "destroyWindow"), 1);
+    EXPECT_EQ(callCount(escaped.fake.windows, "restoreDesktopMode"), 1);
+    EXPECT_EQ(escaped.demo.state.show, nullptr);
+
+    // Past the end time the frame is drawn and reported, nothing released,
+    // nothing swapped, and the process not yet ended.
+    TestShell over;
+    startDemo(over);
+    over.demo.state.demo.demoTime = 236.7;
+    over.fake.counter.value += 200000;
+    EXPECT_EQ(idlePass(over.shell, over.demo), FrameOutcome::showOver);
+    EXPECT_EQ(over.fake.windows.swaps, 0);
+    EXPECT_TRUE(over.fake.process.codes.empty());
+    EXPECT_TRUE(over.fake.clipboard.texts.empty());
+    EXPECT_EQ(callCount(over.fake.windows, "destroyWindow"), 0);
+    EXPECT_NE(over.demo.state.show, nullptr);
+}
+
+TEST_F(ShellLoopGl, EachShellRunsItsOwnDemo) {
+    ScopedWorkingDirectory data(testShowData());
+    TestShell first;
+    startDemo(first);
+    first.fake.counter.value += 500000;
+    ASSERT_EQ(idlePass(first.shell, first.demo), FrameOutcome::running);
+
+    TestShell second;
+    startDemo(second);
+    second.fake.counter.value += 100000;
+    ASSERT_EQ(idlePass(second.shell, second.demo), FrameOutcome::running);
+    EXPECT_DOUBLE_EQ(second.demo.state.demo.demoTime, 0.1);
+    EXPECT_DOUBLE_EQ(first.demo.state.demo.demoTime, 0.5);
+
+    // Letting one go leaves the other running.
+    releaseDemo(second.demo);
+    first.fake.counter.value += 100000;
+    EXPECT_EQ(idlePass(first.shell, first.demo), FrameOutcome::running);
+    EXPECT_DOUBLE_EQ(first.demo.state.demo.demoTime, 0.6);
+    EXPECT_GT(first.demo.state.frame.showTime, -3.0);
 }
 
 }  // namespace

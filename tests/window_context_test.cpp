@@ -4,11 +4,9 @@
 #include <cmath>
 #include <functional>
 
-#include "shell/frame_driver.h"
 #include "shell/window_context.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"
-#include "support/test_show_data.h"
 
 namespace {
 
@@ -38,7 +36,7 @@ TEST(WindowContext, EachFailingStepHasItsOwnTextAndReleasesEverything) {
     for (const Failure& failure : failures) {
         TestShell test;
         failure.arrange(test.fake.windows);
-        EXPECT_FALSE(createWindowAndContext(test.shell, showWindowTitle, 1280, 720, 32, false));
+        EXPECT_FALSE(createWindowAndContext(test.shell, showWindowTitle, 1280, 720, false));
         ASSERT_EQ(test.fake.messages.boxes.size(), 1u) << failure.text;
         EXPECT_EQ(test.fake.messages.boxes[0].caption, "ERROR");
         EXPECT_EQ(test.fake.messages.boxes[0].text, failure.text);
@@ -53,7 +51,7 @@ TEST(WindowContext, RefusedModeAnsweredNoEndsStartUp) {
     TestShell test;
     test.fake.windows.exactModes = {{1920, 1080}};
     test.fake.messages.answerYes = false;
-    EXPECT_FALSE(createWindowAndContext(test.shell, showWindowTitle, 1280, 720, 32, true));
+    EXPECT_FALSE(createWindowAndContext(test.shell, showWindowTitle, 1280, 720, true));
     ASSERT_EQ(test.fake.messages.boxes.size(), 2u);
     EXPECT_TRUE(test.fake.messages.boxes[0].question);
     EXPECT_EQ(test.fake.messages.boxes[0].caption, "TRN GL ;-)");
@@ -83,19 +81,15 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
         {true, true, false, true, 0},
         {true, false, true, false, 50},  // windowed instead, after the question
     };
-    // Opening the window runs the show's initialisation on real (small) data.
-    ScopedWorkingDirectory data(testShowData());
     for (const Case& c : cases) {
         TestShell test;
-        test.settings.viewWidth = 1024;
-        test.settings.viewHeight = 576;
         test.fake.windows.exactModes = {{1024, 768}};
         if (!c.modeOffered) {
             test.fake.windows.exactModes.clear();
         }
         test.fake.messages.answerYes = c.answerYes;
-        ASSERT_TRUE(createWindowAndContext(test.shell, showWindowTitle, 1024, 768, 32,
-                                           c.fullscreenRequested));
+        ASSERT_TRUE(
+            createWindowAndContext(test.shell, showWindowTitle, 1024, 768, c.fullscreenRequested));
         ASSERT_EQ(test.fake.windows.windowRequests.size(), 1u);
         const WindowRequest& request = test.fake.windows.windowRequests[0];
         EXPECT_STREQ(request.title, " = Quillastra TRN 2008 = ");
@@ -111,7 +105,6 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
         EXPECT_EQ(callCount(test.fake.windows, "inhibitScreenSaver"), 1);
 
         // The release puts the desktop's mode and the cursor back only after a change.
-        releaseDemo(test.shell);
         destroyWindowAndContext(test.shell);
         EXPECT_EQ(callCount(test.fake.windows, "restoreDesktopMode"), c.fullscreen ? 1 : 0);
         EXPECT_TRUE(test.fake.windows.cursorShown);
@@ -120,16 +113,14 @@ TEST_F(WindowContextGl, WindowedAtFiftyFullScreenAtTheOriginWithTheCursorHidden)
 }
 
 TEST_F(WindowContextGl, SingleSampleProgramAsksForAnOrdinaryWindow) {
-    ScopedWorkingDirectory data(testShowData());
     TestShell test(singleSampleVariant);
-    test.settings.viewWidth = test.settings.viewHeight = 100;
     test.fake.windows.extensions = "GL_EXT_blend_minmax";
-    ASSERT_TRUE(createWindowAndContext(test.shell, showWindowTitle, 800, 600, 32, false));
+    ASSERT_TRUE(createWindowAndContext(test.shell, showWindowTitle, 800, 600, false));
     EXPECT_EQ(test.fake.windows.windowRequests[0].samples, 0);
+    // Nothing else: no data is read and no music started with the window.
     for (const auto& box : test.fake.messages.boxes) {
         ADD_FAILURE() << box.caption << ": " << box.text;
     }
-    releaseDemo(test.shell);
 }
 
 TEST_F(WindowContextGl, ReleaseProblemsAreReportedAndDoNotStopTheRelease) {

@@ -10,8 +10,7 @@
 #include "show/show.h"
 
 // Everything one frame works on: the clock, the music (null when it is off),
-// the frame record, the show and its render context. The live program keeps
-// one process-wide instance; tests and the capture tool build their own.
+// the frame record, the show and its render context (large, so on the heap).
 struct DemoState {
     ClockRecord clock;
     DemoClock demo;
@@ -19,7 +18,7 @@ struct DemoState {
     CounterSource counter;
     const MusicSource* music = nullptr;
     std::unique_ptr<Show> show;
-    RenderContext* context = nullptr;
+    std::unique_ptr<RenderContext> context = std::make_unique<RenderContext>();
 };
 
 enum class FrameOutcome {

@@ -7,6 +7,9 @@
 #include "platform/mp3_decoder.h"
 #include "platform/sound_device.h"
 
+// The piece, relative to the working directory.
+constexpr const char* musicFile = "music//Brevanul - Ready Osterlin.mp3";
+
 // The music as the live program hears it: the decoded piece playing on the
 // sound device, its spectrum taken from the last 1024 samples played.
 struct LiveMusic {

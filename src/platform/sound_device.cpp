@@ -63,7 +63,6 @@ void playSample(SoundDevice& device, std::vector<int16_t> samples, uint32_t rate
             return;
         }
     }
-    device.playing = true;
     SDL_PauseAudioDevice(device.deviceId, 0);
 }
 
@@ -91,5 +90,4 @@ void closeSoundDevice(SoundDevice& device) {
         device.deviceId = 0;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    device.playing = false;
 }

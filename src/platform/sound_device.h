@@ -14,7 +14,6 @@ struct SoundDevice {
     uint32_t rate = 0;
     std::atomic<uint32_t> cursor{0};  // samples handed to the device so far
     std::atomic<int> volume{255};     // 0..255
-    bool playing = false;
 };
 
 // Opens the sound output for 16-bit mono at `rate` Hz (the output converts as

@@ -42,13 +42,12 @@ void checkGraphicsCard(MessageBoxes& messages) {
     warnAboutSlowCard(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), messages);
 }
 
-void createOffscreenBuffer(Shell& shell) {
+bool createOffscreenBuffer(Shell& shell) {
     WindowSystem& windows = shell.platform.windows;
     void* window = currentWindow(windows);
     void* windowContext = currentContext(windows);
     if (window == nullptr || windowContext == nullptr || !hasFramebufferObjects(windows)) {
-        exitProcess(shell.platform.process, 0);
-        return;
+        return false;
     }
     SurfaceRecord& surfaces = shell.surfaces;
     surfaces.onscreenDC = window;
@@ -75,6 +74,7 @@ void createOffscreenBuffer(Shell& shell) {
     }
     makeCurrent(windows, window, windowContext);
     resetWindowState();
+    return true;
 }
 
 void resetWindowState() {

@@ -18,9 +18,9 @@ void warnAboutSlowCard(const char* renderer, MessageBoxes& messages);
 // Makes the off-screen surface: a second context sharing lists and textures
 // with the window's, with a framebuffer object of the drawing size (4 samples
 // when the driver can, else a warning and a plain one). The window's context
-// is current again afterwards, with its state reset. Without a current
-// context or framebuffer objects the process ends silently with code 0.
-void createOffscreenBuffer(Shell& shell);
+// is current again afterwards, with its state reset. False without a current
+// context or framebuffer objects: the process then ends silently with code 0.
+bool createOffscreenBuffer(Shell& shell);
 
 // The state the show starts from in the window's context.
 void resetWindowState();

@@ -1,28 +1,19 @@
 #pragma once
 
-#include "shell/capture_text.h"
+#include "demo/demo.h"
 
 struct Shell;
 
-// The shell's seam to the show's frame driver: window creation ends with
-// initialiseDemo, the main loop calls runFrame while the window is not
-// minimised and reads the demo time for the Escape latch, and a middle-button
-// capture reads the current values. They work on the process-wide demo state.
+// The shell's seam to the demo: once the window exists the shell starts the
+// demo, and the main loop runs its frames while the window is not minimised.
 
 // The one-time initialisation after the window's context exists: the
 // off-screen surface, the card check, the show's data, the music, and the
-// demo clock at 0. A missing file or sound device ends the process with its
-// message.
-bool initialiseDemo(Shell& shell);
+// demo clock at 0. False when the show cannot start: the reason has been
+// shown (a missing file or sound device) or there is none to show (no
+// off-screen surface), and exitCode is what the process ends with.
+bool initialiseDemo(Shell& shell, Demo& demo, int& exitCode);
 
-// Draws one frame into the window (not swapped); ends the process when the
-// show is over or its closing fade is complete.
-void runFrame(Shell& shell);
-
-// When the window is closed: stops the music and lets the show go, before
-// the window and its context are released.
-void releaseDemo(Shell& shell);
-
-double currentDemoTime(const Shell& shell);
-
-CaptureValues currentCaptureValues(const Shell& shell);
+// Draws one frame into the window (not swapped) and says whether the show
+// goes on, is over, or has completed its closing fade.
+FrameOutcome runFrame(Shell& shell, Demo& demo);

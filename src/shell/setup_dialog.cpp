@@ -58,6 +58,5 @@ bool runSetupDialog(Shell& shell) {
         return true;
     }
     // "Quit", Escape, the close box, or a dialog that could not be shown.
-    exitProcess(shell.platform.process, 0);
     return false;
 }

@@ -20,5 +20,5 @@ void applySetupChoices(const DialogState& state, const DisplayModeList& modes, S
 void applyModeSize(Settings& settings, int width, int height);
 
 // Shows the dialog. "Run ... " stores the choices and returns true; "Quit",
-// Escape and the close box end the process with exit code 0 (and return false).
+// Escape and the close box return false, and the process ends with code 0.
 bool runSetupDialog(Shell& shell);

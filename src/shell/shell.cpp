@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "shell/capture_text.h"
 #include "shell/frame_driver.h"
 #include "shell/setup_dialog.h"
 #include "shell/window_context.h"
@@ -12,15 +13,38 @@ void latchEscape(Settings& settings, double demoTime) {
     }
 }
 
-void idlePass(Shell& shell) {
-    if (shell.settings.active) {
-        runFrame(shell);
-    }
-    latchEscape(shell.settings, currentDemoTime(shell));
-    swapBuffers(shell.platform.windows);
+namespace {
+
+// Ends the process with the code. The real platform never returns from it; a
+// test's does, and the shell then returns the code.
+int endProcess(Shell& shell, int code) {
+    exitProcess(shell.platform.process, code);
+    return code;
 }
 
-int runShell(Shell& shell) {
+// The end of the closing sequence after Escape: the capture text on the
+// clipboard, the music closed and the show let go, the window released.
+void closeShow(Shell& shell, Demo& demo) {
+    copyTextToClipboard(shell.captureLog, shell.platform.clipboard);
+    releaseDemo(demo);
+    destroyWindowAndContext(shell);
+}
+
+}  // namespace
+
+FrameOutcome idlePass(Shell& shell, Demo& demo) {
+    if (shell.settings.active) {
+        const FrameOutcome outcome = runFrame(shell, demo);
+        if (outcome != FrameOutcome::running) {
+            return outcome;  // the process ends before the swap
+        }
+    }
+    latchEscape(shell.settings, demo.state.demo.demoTime);
+    swapBuffers(shell.platform.windows);
+    return FrameOutcome::running;
+}
+
+int runShell(Shell& shell, Demo& demo) {
     WindowSystem& windows = shell.platform.windows;
     // Without a display nothing can be shown, not even the dialog.
     if (!openDisplay(windows)) {
@@ -30,12 +54,16 @@ int runShell(Shell& shell) {
     }
     enumerateDisplayModes(shell.displayModes, windows);
     if (!runSetupDialog(shell)) {
-        return 0;
+        return endProcess(shell, 0);
     }
     const Settings& settings = shell.settings;
     if (!createWindowAndContext(shell, showWindowTitle, settings.windowWidth, settings.windowHeight,
-                                32, settings.fullscreen)) {
+                                settings.fullscreen)) {
         return 0;
+    }
+    int exitCode = 0;
+    if (!initialiseDemo(shell, demo, exitCode)) {
+        return endProcess(shell, exitCode);
     }
     // One event per pass; a frame only when none is waiting.
     for (;;) {
@@ -44,12 +72,21 @@ int runShell(Shell& shell) {
             if (event.kind == WindowEventKind::closeRequested) {
                 break;
             }
-            handleWindowEvent(shell, event);
+            handleWindowEvent(shell, demo, event);
             continue;
         }
-        idlePass(shell);
+        switch (idlePass(shell, demo)) {
+            case FrameOutcome::running:
+                break;
+            case FrameOutcome::showOver:
+                // At once: nothing is released and the music is cut.
+                return endProcess(shell, 0);
+            case FrameOutcome::closed:
+                closeShow(shell, demo);
+                return endProcess(shell, 0);
+        }
     }
-    releaseDemo(shell);
+    releaseDemo(demo);
     destroyWindowAndContext(shell);
     return 0;
 }

@@ -2,31 +2,36 @@
 
 #include <string>
 
+#include "demo/demo.h"
 #include "demo/variant.h"
 #include "platform/platform.h"
 #include "shell/display_modes.h"
 #include "shell/settings.h"
 #include "shell/surface_record.h"
 
-// The records the shell works on, handed around by reference. The program
-// builds it from the process-wide records; tests build their own.
+// What the shell works on, handed around by reference: the program's variant,
+// the platform, and the shell's own records. A program's main owns one (and
+// the Demo it runs); each test shell has its own.
 struct Shell {
     const Variant& variant;
     Platform& platform;
-    Settings& settings;
-    SurfaceRecord& surfaces;
-    DisplayModeList& displayModes;
-    std::string& captureLog;
+    Settings settings{};
+    SurfaceRecord surfaces{};
+    DisplayModeList displayModes{};
+    std::string captureLog{};  // the author captures, for the clipboard at the close
 };
 
 // The whole life of the process: resolutions, setup dialog, window and
-// context, then the main loop until the window is closed. Returns the exit
-// code of an ordinary end; other ends go through the platform's process exit.
-int runShell(Shell& shell);
+// context, the start of the demo, then the main loop until the window is
+// closed. Returns the exit code of an ordinary end. The dialog's "Quit", a
+// demo that cannot start, the end of the show and the completed closing fade
+// end the process here, through the platform's process exit, with their codes.
+int runShell(Shell& shell, Demo& demo);
 
 // One pass of the main loop with an empty event queue: a frame while the
 // window is not minimised, the Escape latch (also while minimised), the swap.
-void idlePass(Shell& shell);
+// A frame that ends the show returns at once, without the latch or the swap.
+FrameOutcome idlePass(Shell& shell, Demo& demo);
 
 // Sets the closing latch the first time Escape is seen down.
 void latchEscape(Settings& settings, double demoTime);

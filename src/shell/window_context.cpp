@@ -4,7 +4,6 @@
 #include <GL/glu.h>
 
 #include "shell/capability_checks.h"
-#include "shell/frame_driver.h"
 #include "shell/shell.h"
 
 namespace {
@@ -36,9 +35,8 @@ const char* openFailureText(WindowOpenResult result) {
 
 }  // namespace
 
-bool createWindowAndContext(Shell& shell, const char* title, int width, int height, int bits,
+bool createWindowAndContext(Shell& shell, const char* title, int width, int height,
                             bool fullscreenRequested) {
-    (void)bits;  // modes are always asked for at 32 bits per pixel
     Settings& settings = shell.settings;
     WindowSystem& windows = shell.platform.windows;
     settings.fullscreen = fullscreenRequested;
@@ -83,9 +81,7 @@ bool createWindowAndContext(Shell& shell, const char* title, int width, int heig
     showWindow(windows);
     inhibitScreenSaver(windows);
     applyViewport(width, height);
-    if (!initGraphicsState(shell)) {
-        return failAfterRelease(shell, "Initialization Failed.");
-    }
+    initGraphicsState();
     return true;
 }
 
@@ -115,12 +111,11 @@ void applyViewport(int width, int height) {
     glLoadIdentity();
 }
 
-bool initGraphicsState(Shell& shell) {
+void initGraphicsState() {
     glShadeModel(GL_SMOOTH);
     glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
     glClearDepth(1.0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    return initialiseDemo(shell);
 }

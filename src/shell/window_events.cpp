@@ -1,10 +1,29 @@
 #include "shell/window_events.h"
 
-#include "shell/frame_driver.h"
+#include "shell/capture_text.h"
 #include "shell/shell.h"
 #include "shell/window_context.h"
 
-void handleWindowEvent(Shell& shell, const WindowEvent& event) {
+namespace {
+
+// What a middle-button capture prints: the frame record's values and the
+// view camera's eye.
+CaptureValues captureValues(const Demo& demo) {
+    CaptureValues values;
+    for (int i = 0; i < 3; ++i) {
+        values.controlValues[i] = demo.state.frame.controlValues[i];
+        values.markedPoint[i] = demo.state.frame.markedPoint[i];
+    }
+    const Vec4& eye = demo.state.context->camera.eye;
+    values.eye[0] = eye.x;
+    values.eye[1] = eye.y;
+    values.eye[2] = eye.z;
+    return values;
+}
+
+}  // namespace
+
+void handleWindowEvent(Shell& shell, const Demo& demo, const WindowEvent& event) {
     Settings& settings = shell.settings;
     switch (event.kind) {
         case WindowEventKind::minimised:
@@ -23,7 +42,7 @@ void handleWindowEvent(Shell& shell, const WindowEvent& event) {
             }
             break;
         case WindowEventKind::middleButton:
-            appendCapture(shell.captureLog, currentCaptureValues(shell));
+            appendCapture(shell.captureLog, captureValues(demo));
             break;
         case WindowEventKind::wheel:
         case WindowEventKind::closeRequested:

@@ -15,6 +15,7 @@
 
 #include "base/png_writer.h"
 #include "capture_options.h"
+#include "demo/demo_start.h"
 #include "demo/frame_step.h"
 #include "demo/music_sources.h"
 #include "platform/headless_gl.h"
@@ -22,13 +23,11 @@
 
 namespace {
 
-constexpr const char* kMusicFile = "music//Brevanul - Ready Osterlin.mp3";
 constexpr int64_t kTicksPerSecond = 1000000000;
 
 // Everything one capture works on.
 struct Session {
     HeadlessGl gl;
-    std::unique_ptr<RenderContext> context = std::make_unique<RenderContext>();
     DemoState state;
     ClockedMusic music;
     MusicSource source;
@@ -49,23 +48,15 @@ bool openSession(Session& s, const CaptureOptions& options) {
         return fail(std::string("no OpenGL without a display (EGL): ") + error);
     }
     glViewport(0, 0, options.width, options.height);
-    s.context->viewWidth = options.width;
-    s.context->viewHeight = options.height;
 
     // The show's own start-up, with its own messages.
-    setLinearFilters();
-    s.state.context = s.context.get();
-    s.state.show = std::make_unique<Show>();
-    s.state.show->fadeStart = s.variant->closingFadeStart;
-    s.state.show->fadeRate = s.variant->closingFadeRate;
-    s.state.show->towerStart = s.variant->towerLevelsFrom;
     LoadFailure failure;
-    if (!s.state.show->initialise(*s.context, failure)) {
+    if (!startShow(s.state, *s.variant, options.width, options.height, failure)) {
         std::fprintf(stderr, "%s: %s\n", failure.caption.c_str(), failure.text.c_str());
         return false;
     }
     std::string reason;
-    if (!decodeMp3Mono(kMusicFile, s.music.audio, reason) || s.music.audio.rate <= 0) {
+    if (!decodeMp3Mono(musicFile, s.music.audio, reason) || s.music.audio.rate <= 0) {
         std::fprintf(stderr, "Quillastra  : Problem initializing FMod. \nNo sound file.\n");
         return false;
     }
@@ -161,7 +152,7 @@ int captureVideo(Session& s, const CaptureOptions& options) {
         "ffmpeg -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s " +
         std::to_string(options.width) + "x" + std::to_string(options.height) + " -r " +
         std::to_string(options.fps) + " -i - -ss " + std::to_string(options.from) + " -i " +
-        quoted(kMusicFile) +
+        quoted(musicFile) +
         " -map 0:v -map 1:a -vf vflip -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p "
         "-c:a aac -b:a 192k -shortest " +
         quoted(options.out);

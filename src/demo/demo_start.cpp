@@ -1,0 +1,34 @@
+#include "demo/demo_start.h"
+
+#include <string>
+
+bool startShow(DemoState& state, const Variant& variant, int viewWidth, int viewHeight,
+               LoadFailure& failure) {
+    setLinearFilters();
+    RenderContext& context = *state.context;
+    context.viewWidth = viewWidth;
+    context.viewHeight = viewHeight;
+    state.show = std::make_unique<Show>();
+    state.show->fadeStart = variant.closingFadeStart;
+    state.show->fadeRate = variant.closingFadeRate;
+    state.show->towerStart = variant.towerLevelsFrom;
+    return state.show->initialise(context, failure);
+}
+
+MusicStart startLiveMusic(Demo& demo, WindowSystem& windows) {
+    LiveMusic& music = demo.liveMusic;
+    if (!openSoundDevice(music.device, 44100)) {
+        return MusicStart::noSoundDevice;
+    }
+    DecodedAudio audio;
+    std::string error;
+    if (!decodeMp3Mono(musicFile, audio, error) || audio.samples.empty() || audio.rate <= 0) {
+        return MusicStart::noMusicFile;
+    }
+    openSpectrumAnalyser(music.analyser);
+    setSwapInterval(windows, 0);
+    playSample(music.device, std::move(audio.samples), static_cast<uint32_t>(audio.rate));
+    demo.liveSource = liveMusicSource(music);
+    demo.state.music = &demo.liveSource;
+    return MusicStart::playing;
+}

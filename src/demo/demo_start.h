@@ -1,0 +1,25 @@
+#pragma once
+
+#include "assets/texture_loader.h"
+#include "demo/demo.h"
+#include "demo/variant.h"
+#include "platform/window_system.h"
+
+// Creates the variant's show for a drawing size and loads its data (every
+// texture with linear filtering, the shapes, the logo, the paths), read
+// relative to the working directory. On a missing or broken file returns
+// false with the message to show.
+bool startShow(DemoState& state, const Variant& variant, int viewWidth, int viewHeight,
+               LoadFailure& failure);
+
+enum class MusicStart {
+    playing,
+    noSoundDevice,
+    noMusicFile,  // missing, unreadable or empty
+};
+
+// Opens the sound output, decodes `musicFile` and plays it once from its
+// first sample; the demo's frames hear it from then on. Just before it plays,
+// buffer swaps stop waiting for the display (where the driver lets them), so
+// frames follow each other as fast as they are drawn.
+MusicStart startLiveMusic(Demo& demo, WindowSystem& windows);

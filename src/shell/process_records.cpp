@@ -1,6 +1,0 @@
-#include "shell/process_records.h"
-
-Settings settings;
-SurfaceRecord surfaces;
-DisplayModeList displayModes;
-std::string captureLog;
