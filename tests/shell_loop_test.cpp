@@ -35,8 +35,7 @@ void startDemo(TestShell& test) {
     test.settings.musicEnabled = false;
     test.settings.viewWidth = test.settings.viewHeight = 200;
     makeContextCurrent(test.fake.platform.windows);
-    int exitCode = -1;
-    ASSERT_TRUE(initialiseDemo(test.shell, test.demo, exitCode));
+    ASSERT_TRUE(initialiseDemo(test.shell, test.demo));
 }
 
 TEST(ShellLoop, EscapeHeldForManyFramesLatchesOnce) {
@@ -117,7 +116,7 @@ TEST(ShellLoop, KeyCodesAreVirtualKeys) {
 TEST(ShellLoop, NoDisplayAndQuitEndBeforeAnyWindow) {
     TestShell noDisplay;
     noDisplay.fake.windows.displayOpens = false;
-    EXPECT_EQ(runShell(noDisplay.shell, noDisplay.demo), 0);
+    EXPECT_EQ(runShell(noDisplay.shell, noDisplay.demo), kStartFailedExitCode);
     ASSERT_EQ(noDisplay.fake.messages.boxes.size(), 1u);
     EXPECT_EQ(noDisplay.fake.messages.boxes[0].caption, "ERROR");
     EXPECT_EQ(noDisplay.fake.messages.boxes[0].text, "Failed To Register The Window Class.");
@@ -137,7 +136,7 @@ TEST(ShellLoop, FailedWindowNeverEntersTheLoop) {
     test.fake.windows.exactModes = {{1280, 720}};
     test.fake.windows.openResult = WindowOpenResult::failed;
     test.fake.windows.events = {std::nullopt, std::nullopt};
-    EXPECT_EQ(runShell(test.shell, test.demo), 0);
+    EXPECT_EQ(runShell(test.shell, test.demo), kStartFailedExitCode);
     EXPECT_EQ(test.fake.windows.swaps, 0);
     EXPECT_EQ(test.fake.windows.events.size(), 2u);
     ASSERT_EQ(test.fake.messages.boxes.size(), 1u);
@@ -190,7 +189,7 @@ TEST_F(ShellLoopGl, QueuedEventsAreDrainedBeforeEachFrameAndCloseEndsWithZero) {
     EXPECT_TRUE(test.fake.process.codes.empty());
 }
 
-TEST_F(ShellLoopGl, ADemoThatCannotStartEndsTheProcessWithItsCodeBeforeAnyFrame) {
+TEST_F(ShellLoopGl, ADemoThatCannotStartEndsTheProcessWithAFailureBeforeAnyFrame) {
     struct Case {
         const char* data;  // what the working directory holds
         const char* text;  // the box's text; null: the first missing file's, whichever
@@ -212,9 +211,9 @@ TEST_F(ShellLoopGl, ADemoThatCannotStartEndsTheProcessWithItsCodeBeforeAnyFrame)
         runAt1280(test, true);
         test.fake.windows.events = {std::nullopt};
 
-        EXPECT_EQ(runShell(test.shell, test.demo), 0) << c.data;
+        EXPECT_EQ(runShell(test.shell, test.demo), kStartFailedExitCode) << c.data;
 
-        EXPECT_EQ(test.fake.process.codes, std::vector<int>{0}) << c.data;
+        EXPECT_EQ(test.fake.process.codes, std::vector<int>{kStartFailedExitCode}) << c.data;
         ASSERT_EQ(test.fake.messages.boxes.size(), 1u) << c.data;
         if (c.text != nullptr) {
             EXPECT_EQ(test.fake.messages.boxes[0].caption, "Quillastra  ");
@@ -254,6 +253,23 @@ TEST_F(ShellLoopGl, TheFrameReportsTheEndAndTheShellEndsTheProcess) {
     EXPECT_TRUE(over.fake.clipboard.texts.empty());
     EXPECT_EQ(callCount(over.fake.windows, "destroyWindow"), 0);
     EXPECT_NE(over.demo.state.show, nullptr);
+}
+
+TEST_F(ShellLoopGl, AnEscapeTapBetweenTwoFramesEndsTheShow) {
+    ScopedWorkingDirectory data(testShowData());
+    // Down and up before the loop next runs a frame, as a quick tap on a slow
+    // machine: the closing latch still takes it; the rest of the key table
+    // sees the key up again.
+    TestShell tapped;
+    runAt1280(tapped, false);
+    tapped.fake.windows.events = {escapeDown, key(WindowEventKind::keyUp, virtualKeyEscape),
+                                  std::nullopt, std::nullopt,
+                                  WindowEvent{WindowEventKind::closeRequested, 0, 0, 0}};
+    EXPECT_EQ(runShell(tapped.shell, tapped.demo), 0);
+    EXPECT_TRUE(tapped.settings.closing.finished);
+    EXPECT_FALSE(tapped.settings.keys[virtualKeyEscape]);
+    EXPECT_EQ(tapped.fake.process.codes, std::vector<int>{0});
+    EXPECT_EQ(tapped.fake.windows.events.size(), 1u);  // ended by the fade, not the close box
 }
 
 TEST_F(ShellLoopGl, EachShellRunsItsOwnDemo) {

@@ -15,14 +15,17 @@ bool startShow(DemoState& state, const Variant& variant, int viewWidth, int view
     return state.show->initialise(context, failure);
 }
 
-MusicStart startLiveMusic(Demo& demo, WindowSystem& windows) {
+MusicStart startLiveMusic(Demo& demo, WindowSystem& windows, std::string& reason) {
     LiveMusic& music = demo.liveMusic;
     if (!openSoundDevice(music.device, 44100)) {
         return MusicStart::noSoundDevice;
     }
     DecodedAudio audio;
-    std::string error;
-    if (!decodeMp3Mono(musicFile, audio, error) || audio.samples.empty() || audio.rate <= 0) {
+    if (!decodeMp3Mono(musicFile, audio, reason)) {
+        return MusicStart::noMusicFile;
+    }
+    if (audio.samples.empty() || audio.rate <= 0) {
+        reason = "no sound in the file";
         return MusicStart::noMusicFile;
     }
     openSpectrumAnalyser(music.analyser);

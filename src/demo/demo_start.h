@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "assets/texture_loader.h"
 #include "demo/demo.h"
 #include "demo/variant.h"
@@ -21,5 +23,6 @@ enum class MusicStart {
 // Opens the sound output, decodes `musicFile` and plays it once from its
 // first sample; the demo's frames hear it from then on. Just before it plays,
 // buffer swaps stop waiting for the display (where the driver lets them), so
-// frames follow each other as fast as they are drawn.
-MusicStart startLiveMusic(Demo& demo, WindowSystem& windows);
+// frames follow each other as fast as they are drawn. A file that cannot be
+// played gives mpg123's reason.
+MusicStart startLiveMusic(Demo& demo, WindowSystem& windows, std::string& reason);

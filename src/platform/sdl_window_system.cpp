@@ -378,6 +378,7 @@ OffscreenTarget sdlCreateFramebuffer(void*, int width, int height, int samples) 
 WindowSystem sdlWindowSystem() {
     WindowSystem windows;
     windows.openDisplay = sdlOpenDisplay;
+    windows.lastError = [](void*) { return SDL_GetError(); };
     windows.displayModeCount = sdlDisplayModeCount;
     windows.displayMode = sdlDisplayMode;
     windows.desktopSize = sdlDesktopSize;

@@ -59,6 +59,7 @@ struct OffscreenTarget {
 struct WindowSystem {
     void* self = nullptr;
     bool (*openDisplay)(void* self) = nullptr;
+    const char* (*lastError)(void* self) = nullptr;
     int (*displayModeCount)(void* self) = nullptr;
     DisplaySize (*displayMode)(void* self, int index) = nullptr;
     DisplaySize (*desktopSize)(void* self) = nullptr;
@@ -88,6 +89,11 @@ struct WindowSystem {
 // Connects to a display a person can see; false when there is none.
 inline bool openDisplay(WindowSystem& windows) {
     return windows.openDisplay(windows.self);
+}
+
+// Why the last call of the window system failed, as the system says it.
+inline const char* windowSystemError(WindowSystem& windows) {
+    return windows.lastError != nullptr ? windows.lastError(windows.self) : "unknown";
 }
 
 // The modes of display 0 in the system's order, duplicates included.

@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
+#include <string>
+
 #include "demo/demo_start.h"
 #include "shell/capability_checks.h"
 #include "shell/shell.h"
@@ -10,22 +13,22 @@ namespace {
 
 constexpr const char* kSoundCaption = "Quillastra  ";
 
-// Without a sound device the process ends with 1, without a readable music
-// file with 0.
-bool startMusic(Shell& shell, Demo& demo, int& exitCode) {
-    switch (startLiveMusic(demo, shell.platform.windows)) {
+// Without a sound device or a readable music file the process ends.
+bool startMusic(Shell& shell, Demo& demo) {
+    std::string reason;
+    switch (startLiveMusic(demo, shell.platform.windows, reason)) {
         case MusicStart::playing:
             return true;
         case MusicStart::noSoundDevice:
             showMessage(shell.platform.messages,
                         "Problem initializing FMod. \nProgram will now exit.", kSoundCaption,
                         MessageIcon::information);
-            exitCode = 1;
             return false;
         case MusicStart::noMusicFile:
             showMessage(shell.platform.messages, "Problem initializing FMod. \nNo sound file.",
                         kSoundCaption, MessageIcon::information);
-            exitCode = 0;
+            std::fprintf(stderr, "%s: %s: %s\n", shell.variant.programName, musicFile,
+                         reason.c_str());
             return false;
     }
     return false;
@@ -33,8 +36,7 @@ bool startMusic(Shell& shell, Demo& demo, int& exitCode) {
 
 }  // namespace
 
-bool initialiseDemo(Shell& shell, Demo& demo, int& exitCode) {
-    exitCode = 0;
+bool initialiseDemo(Shell& shell, Demo& demo) {
     if (!createOffscreenBuffer(shell)) {
         return false;
     }
@@ -47,7 +49,7 @@ bool initialiseDemo(Shell& shell, Demo& demo, int& exitCode) {
                     MessageIcon::information);
         return false;
     }
-    if (shell.settings.musicEnabled && !startMusic(shell, demo, exitCode)) {
+    if (shell.settings.musicEnabled && !startMusic(shell, demo)) {
         return false;
     }
     demo.state.counter = shell.platform.counter;

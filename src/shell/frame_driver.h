@@ -10,9 +10,10 @@ struct Shell;
 // The one-time initialisation after the window's context exists: the
 // off-screen surface, the card check, the show's data, the music, and the
 // demo clock at 0. False when the show cannot start: the reason has been
-// shown (a missing file or sound device) or there is none to show (no
-// off-screen surface), and exitCode is what the process ends with.
-bool initialiseDemo(Shell& shell, Demo& demo, int& exitCode);
+// shown (a missing file or sound device; mpg123's reason for a music file it
+// refused goes to standard error) or there is none to show (no off-screen
+// surface).
+bool initialiseDemo(Shell& shell, Demo& demo);
 
 // Draws one frame into the window (not swapped) and says whether the show
 // goes on, is over, or has completed its closing fade.

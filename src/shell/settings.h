@@ -20,5 +20,6 @@ struct Settings {
     int viewHeight = 0;
     bool active = true;  // the window is not minimised
     std::array<bool, 256> keys{};
+    bool escapePressed = false;  // Escape went down since the last pass of the main loop
     ClosingLatch closing;
 };

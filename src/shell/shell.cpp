@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include <cstdio>
+
 #include "shell/capture_text.h"
 #include "shell/frame_driver.h"
 #include "shell/setup_dialog.h"
@@ -7,7 +9,9 @@
 #include "shell/window_events.h"
 
 void latchEscape(Settings& settings, double demoTime) {
-    if (settings.keys[virtualKeyEscape] && !settings.closing.finished) {
+    const bool pressed = settings.keys[virtualKeyEscape] || settings.escapePressed;
+    settings.escapePressed = false;
+    if (pressed && !settings.closing.finished) {
         settings.closing.finished = true;
         settings.closing.finishTime = demoTime;
     }
@@ -50,7 +54,9 @@ int runShell(Shell& shell, Demo& demo) {
     if (!openDisplay(windows)) {
         showMessage(shell.platform.messages, "Failed To Register The Window Class.", "ERROR",
                     MessageIcon::exclamation);
-        return 0;
+        std::fprintf(stderr, "%s: no display: %s\n", shell.variant.programName,
+                     windowSystemError(windows));
+        return kStartFailedExitCode;
     }
     enumerateDisplayModes(shell.displayModes, windows);
     if (!runSetupDialog(shell)) {
@@ -59,11 +65,10 @@ int runShell(Shell& shell, Demo& demo) {
     const Settings& settings = shell.settings;
     if (!createWindowAndContext(shell, showWindowTitle, settings.windowWidth, settings.windowHeight,
                                 settings.fullscreen)) {
-        return 0;
+        return kStartFailedExitCode;
     }
-    int exitCode = 0;
-    if (!initialiseDemo(shell, demo, exitCode)) {
-        return endProcess(shell, exitCode);
+    if (!initialiseDemo(shell, demo)) {
+        return endProcess(shell, kStartFailedExitCode);
     }
     // One event per pass; a frame only when none is waiting.
     for (;;) {

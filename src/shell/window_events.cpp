@@ -40,6 +40,9 @@ void handleWindowEvent(Shell& shell, const Demo& demo, const WindowEvent& event)
             if (event.key >= 0 && event.key < static_cast<int>(settings.keys.size())) {
                 settings.keys[event.key] = event.kind == WindowEventKind::keyDown;
             }
+            if (event.kind == WindowEventKind::keyDown && event.key == virtualKeyEscape) {
+                settings.escapePressed = true;  // a tap ends the show, however short
+            }
             break;
         case WindowEventKind::middleButton:
             appendCapture(shell.captureLog, captureValues(demo));
