@@ -1,11 +1,6 @@
 // quillastra: the show, in a multisampled window.
-#include "demo/demo.h"
-#include "shell/shell.h"
+#include "shell/program_main.h"
 
-int main() {
-    Shell shell{.variant = multisampleVariant, .platform = systemPlatform()};
-    // Outlives every way out: the process either ends inside runShell, at
-    // once, or after the music has been closed.
-    Demo demo;
-    return runShell(shell, demo);
+int main(int argc, char** argv) {
+    return runProgram(multisampleVariant, systemPlatform(), argc, argv);
 }

@@ -1,12 +1,7 @@
 // quillastra-single-sample: the show in its earlier configuration, in an
 // ordinary single-sample window.
-#include "demo/demo.h"
-#include "shell/shell.h"
+#include "shell/program_main.h"
 
-int main() {
-    Shell shell{.variant = singleSampleVariant, .platform = systemPlatform()};
-    // Outlives every way out: the process either ends inside runShell, at
-    // once, or after the music has been closed.
-    Demo demo;
-    return runShell(shell, demo);
+int main(int argc, char** argv) {
+    return runProgram(singleSampleVariant, systemPlatform(), argc, argv);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "show/resource_map.h"
+
 bool startShow(DemoState& state, const Variant& variant, int viewWidth, int viewHeight,
                LoadFailure& failure) {
     setLinearFilters();
@@ -13,6 +15,21 @@ bool startShow(DemoState& state, const Variant& variant, int viewWidth, int view
     state.show->fadeRate = variant.closingFadeRate;
     state.show->towerStart = variant.towerLevelsFrom;
     return state.show->initialise(context, failure);
+}
+
+std::vector<std::string> showDataFiles() {
+    std::vector<std::string> files;
+    for (const TextureManifestEntry& entry : kTextureManifest) {
+        files.emplace_back(entry.colourFile);
+        if (entry.alphaFile != nullptr) {
+            files.emplace_back(entry.alphaFile);
+        }
+    }
+    files.emplace_back(kLogoFile);
+    for (const ShapeFileEntry& shapes : kShapeFileManifest) {
+        files.emplace_back(shapes.fileName);
+    }
+    return files;
 }
 
 MusicStart startLiveMusic(Demo& demo, WindowSystem& windows, std::string& reason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "assets/texture_loader.h"
 #include "demo/demo.h"
@@ -13,6 +14,11 @@
 // false with the message to show.
 bool startShow(DemoState& state, const Variant& variant, int viewWidth, int viewHeight,
                LoadFailure& failure);
+
+// Every file the show cannot start without, relative to the data directory:
+// the pictures, the logo and the shape files (the music is looked for when
+// it starts, and only with music on).
+std::vector<std::string> showDataFiles();
 
 enum class MusicStart {
     playing,

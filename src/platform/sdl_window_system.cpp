@@ -144,6 +144,8 @@ bool sdlOpenDisplay(void*) {
     if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
         std::strcmp(driver, "dummy") == 0) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display to show a window on (only SDL's %s video driver)",
+                     driver != nullptr ? driver : "no");
         return false;
     }
     state.videoOpen = true;

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include <cstdio>
+#include <string>
 
 #include "shell/capture_text.h"
 #include "shell/frame_driver.h"
@@ -52,14 +53,21 @@ int runShell(Shell& shell, Demo& demo) {
     WindowSystem& windows = shell.platform.windows;
     // Without a display nothing can be shown, not even the dialog.
     if (!openDisplay(windows)) {
+        const std::string reason = windowSystemError(windows);  // before the box has its say
         showMessage(shell.platform.messages, "Failed To Register The Window Class.", "ERROR",
                     MessageIcon::exclamation);
-        std::fprintf(stderr, "%s: no display: %s\n", shell.variant.programName,
-                     windowSystemError(windows));
+        std::fprintf(stderr, "%s: no display: %s\n", shell.variant.programName, reason.c_str());
         return kStartFailedExitCode;
     }
     enumerateDisplayModes(shell.displayModes, windows);
-    if (!runSetupDialog(shell)) {
+    if (shell.launch.skipDialog) {
+        // The command line's choices, by the dialog's rules.
+        if (!applyCommandLine(shell.launch, shell.displayModes, shell.settings)) {
+            showMessage(shell.platform.messages, "No display mode to open the show at.", "ERROR",
+                        MessageIcon::exclamation);
+            return kStartFailedExitCode;
+        }
+    } else if (!runSetupDialog(shell)) {
         return endProcess(shell, 0);
     }
     const Settings& settings = shell.settings;

@@ -5,6 +5,7 @@
 #include "demo/demo.h"
 #include "demo/variant.h"
 #include "platform/platform.h"
+#include "shell/command_line.h"
 #include "shell/display_modes.h"
 #include "shell/settings.h"
 #include "shell/surface_record.h"
@@ -19,6 +20,7 @@ struct Shell {
     SurfaceRecord surfaces{};
     DisplayModeList displayModes{};
     std::string captureLog{};  // the author captures, for the clipboard at the close
+    CommandLine launch{};      // what the program was started with
 };
 
 // The exit code of every start-up failure after its message (no display, no
