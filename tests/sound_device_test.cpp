@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,6 +75,37 @@ TEST_F(SoundDeviceTest, PlaysTheSampleOnceThenSilence) {
     for (size_t i = start + 1600; i < count; ++i) {
         ASSERT_EQ(played[i], 0) << i;
     }
+}
+
+TEST_F(SoundDeviceTest, AFileAtAnotherRatePlaysAtTheOutputsRate) {
+    // 0.1 s of a 500 Hz tone at 16000 Hz on the 8000 Hz output: half as many
+    // samples, the same duration and the same tone.
+    std::vector<int16_t> tone(1600);
+    for (size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = static_cast<int16_t>(10000 * std::sin(2 * 3.14159265 * 500 * i / 16000.0));
+    }
+    playSample(device_, tone, 16000);
+    EXPECT_EQ(device_.rate, 8000u);
+    EXPECT_NEAR(static_cast<double>(device_.samples.size()), 800.0, 16.0);
+    ASSERT_TRUE(waitForPosition(static_cast<uint32_t>(device_.samples.size())));
+    // 500 Hz at 8000 Hz: 16 samples a period, so samples 8 apart are opposite.
+    for (size_t i = 100; i < 600; i += 37) {
+        EXPECT_NEAR(device_.samples[i], -device_.samples[i + 8], 1200) << i;
+    }
+}
+
+TEST_F(SoundDeviceTest, SeekMovesThePositionAndPauseHoldsIt) {
+    playSample(device_, ramp(1600), 8000);
+    pauseSound(device_, true);
+    seekSound(device_, 1200);
+    EXPECT_EQ(soundPosition(device_), 1200u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(soundPosition(device_), 1200u);  // held
+    seekSound(device_, 99999);
+    EXPECT_EQ(soundPosition(device_), 1600u);  // at most the end
+    seekSound(device_, 0);
+    pauseSound(device_, false);
+    ASSERT_TRUE(waitForPosition(1600));
 }
 
 TEST_F(SoundDeviceTest, VolumeScalesTheOutput) {

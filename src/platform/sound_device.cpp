@@ -22,6 +22,42 @@ void SDLCALL fillAudio(void* userdata, Uint8* stream, int bytes) {
     device->cursor.store(std::min(start + wanted, length), std::memory_order_release);
 }
 
+// The sample at another rate, through SDL's audio stream. False (the sample
+// unchanged) when SDL cannot convert.
+bool resample(std::vector<int16_t>& samples, uint32_t from, uint32_t to) {
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, static_cast<int>(from),
+                                                 AUDIO_S16SYS, 1, static_cast<int>(to));
+    if (stream == nullptr) {
+        return false;
+    }
+    // The stream's resampler keeps back its last few hundred samples even
+    // when flushed, so a second of silence follows the sample through it and
+    // the result is cut to the sample's own length.
+    const size_t length = static_cast<size_t>(static_cast<uint64_t>(samples.size()) * to / from);
+    const std::vector<int16_t> silence(from, 0);
+    bool converted =
+        SDL_AudioStreamPut(stream, samples.data(),
+                           static_cast<int>(samples.size() * sizeof(int16_t))) == 0 &&
+        SDL_AudioStreamPut(stream, silence.data(),
+                           static_cast<int>(silence.size() * sizeof(int16_t))) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0;
+    // What is available comes out in pieces; take until none is left.
+    std::vector<int16_t> out;
+    int16_t piece[4096];
+    for (int got = 1; converted && got > 0;) {
+        got = SDL_AudioStreamGet(stream, piece, sizeof(piece));
+        converted = got >= 0;
+        out.insert(out.end(), piece, piece + (got > 0 ? got / sizeof(int16_t) : 0));
+    }
+    SDL_FreeAudioStream(stream);
+    if (!converted || out.size() < length) {
+        return false;
+    }
+    out.resize(length);
+    samples = std::move(out);
+    return true;
+}
+
 }  // namespace
 
 bool openSoundDevice(SoundDevice& device, uint32_t rate) {
@@ -49,13 +85,16 @@ void playSample(SoundDevice& device, std::vector<int16_t> samples, uint32_t rate
     if (device.deviceId == 0) {
         return;
     }
+    // The output keeps its rate whatever the file's, so positions and the
+    // spectrum's bins mean the same for every file.
+    const bool converted = rate == device.rate || rate == 0 || resample(samples, rate, device.rate);
     SDL_PauseAudioDevice(device.deviceId, 1);
     SDL_LockAudioDevice(device.deviceId);
     device.samples = std::move(samples);
     device.cursor.store(0);
     SDL_UnlockAudioDevice(device.deviceId);
-    if (rate != device.rate && rate > 0) {
-        // The output was opened for another rate: reopen it for this sample's.
+    if (!converted) {
+        // SDL could not convert it: reopen the output at the sample's rate.
         SDL_CloseAudioDevice(device.deviceId);
         device.deviceId = 0;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -64,6 +103,21 @@ void playSample(SoundDevice& device, std::vector<int16_t> samples, uint32_t rate
         }
     }
     SDL_PauseAudioDevice(device.deviceId, 0);
+}
+
+void pauseSound(SoundDevice& device, bool paused) {
+    if (device.deviceId != 0) {
+        SDL_PauseAudioDevice(device.deviceId, paused ? 1 : 0);
+    }
+}
+
+void seekSound(SoundDevice& device, uint32_t sample) {
+    if (device.deviceId == 0) {
+        return;
+    }
+    SDL_LockAudioDevice(device.deviceId);
+    device.cursor.store(std::min(sample, static_cast<uint32_t>(device.samples.size())));
+    SDL_UnlockAudioDevice(device.deviceId);
 }
 
 uint32_t soundPosition(const SoundDevice& device) {

@@ -20,8 +20,15 @@ struct SoundDevice {
 // it needs). False when there is no usable sound device.
 bool openSoundDevice(SoundDevice& device, uint32_t rate);
 
-// Starts playing `samples` (taken over) from the first sample, once.
+// Starts playing `samples` (taken over) from the first sample, once. A sample
+// at another rate than the output's is converted to the output's rate first,
+// so the position counts output samples whatever the file's rate.
 void playSample(SoundDevice& device, std::vector<int16_t> samples, uint32_t rate);
+
+// Holds the output (silence, the position kept) or lets it go on.
+void pauseSound(SoundDevice& device, bool paused);
+// Moves the play position to `sample` (at most the end).
+void seekSound(SoundDevice& device, uint32_t sample);
 
 uint32_t soundPosition(const SoundDevice& device);
 void setSoundVolume(SoundDevice& device, int volume);
