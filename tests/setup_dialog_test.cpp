@@ -75,15 +75,25 @@ TEST(SetupDialog, KeyboardWorksAsADialogDoes) {
     EXPECT_FALSE(state.checked[indexOf(controlMusic)]);
     EXPECT_TRUE(state.checked[indexOf(controlWindowed)]);
     EXPECT_TRUE(state.checked[indexOf(controlForce16x9)]);
-    // The arrows move the selection and stop at the ends.
+    // Away from the list the arrows move the focus and leave the selection.
+    EXPECT_EQ(state.focus, indexOf(controlMusic));
+    press(state, {DialogKey::down, DialogKey::right});
+    EXPECT_EQ(state.focus, indexOf(controlForce16x9));
+    press(state, {DialogKey::up});
+    EXPECT_EQ(state.focus, indexOf(controlWindowed));
+    press(state, {DialogKey::right, DialogKey::left, DialogKey::down});
+    EXPECT_EQ(state.focus, indexOf(controlForce16x9));
+    EXPECT_EQ(state.comboSelection, 2);  // the default mode, untouched
+    // In the list they move the selection and stop at the ends.
+    press(state, {DialogKey::tab});
+    EXPECT_EQ(state.focus, indexOf(controlResolution));
     press(state, {DialogKey::down, DialogKey::right});
     EXPECT_EQ(state.comboSelection, 2);
     press(state, {DialogKey::up, DialogKey::left, DialogKey::up});
     EXPECT_EQ(state.comboSelection, 0);
     press(state, {DialogKey::down});
-    // Tab wraps from the list back to "Run ... "; Shift+Tab wraps the other way.
-    press(state, {DialogKey::tab, DialogKey::tab, DialogKey::tab});
     EXPECT_EQ(state.focus, indexOf(controlResolution));
+    // Tab wraps from the list back to "Run ... "; Shift+Tab wraps the other way.
     press(state, {DialogKey::tab});
     EXPECT_EQ(state.focus, indexOf(dialogOk));
     press(state, {DialogKey::shiftTab});
@@ -121,10 +131,12 @@ TEST(SetupDialog, WithoutModesOnlyQuitIsOffered) {
     EXPECT_EQ(state.comboSelection, -1);
     EXPECT_EQ(state.focus, indexOf(dialogCancel));
     pressDialogControl(state, setupDialogResource(), indexOf(dialogOk));
-    press(state, {DialogKey::down, DialogKey::tab, DialogKey::enter});
+    press(state, {DialogKey::tab, DialogKey::enter});
     EXPECT_EQ(state.endId, 0);
-    EXPECT_EQ(state.comboSelection, -1);
     press(state, {DialogKey::shiftTab, DialogKey::shiftTab});  // "Run ... " is skipped
+    EXPECT_EQ(state.focus, indexOf(controlResolution));
+    press(state, {DialogKey::down, DialogKey::up});  // an empty list has nothing to select
+    EXPECT_EQ(state.comboSelection, -1);
     EXPECT_EQ(state.focus, indexOf(controlResolution));
     press(state, {DialogKey::escape});
     EXPECT_EQ(state.endId, dialogCancel);
@@ -143,6 +155,7 @@ TEST(SetupDialog, QuitReturnsFalseAndRunStoresTheChoices) {
     run.displayModes = {{1024, 768}, {1280, 720}};
     run.fake.windows.dialogAnswer = [](const DialogTemplate& dialog, DialogState& state) {
         EXPECT_STREQ(dialog.caption, "           Quillastra by TRN - 2008 ");
+        dialogKey(state, dialog, DialogKey::shiftTab);  // from "Run ... " back to the list
         dialogKey(state, dialog, DialogKey::up);
         dialogKey(state, dialog, DialogKey::enter);
         return state.endId;

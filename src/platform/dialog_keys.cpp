@@ -101,13 +101,20 @@ void dialogKey(DialogState& state, const DialogTemplate& dialog, DialogKey key) 
         case DialogKey::escape:
             state.endId = dialogCancel;
             break;
+        // The arrows act on the control with the focus: in the list they move
+        // the selection; elsewhere they move the focus, as Tab does.
         case DialogKey::up:
         case DialogKey::left:
-            moveSelection(state, -1);
-            break;
         case DialogKey::down:
-        case DialogKey::right:
-            moveSelection(state, 1);
+        case DialogKey::right: {
+            const int step = key == DialogKey::up || key == DialogKey::left ? -1 : 1;
+            if (state.focus >= 0 &&
+                dialog.controls[state.focus].kind == DialogControlKind::comboBox) {
+                moveSelection(state, step);
+            } else {
+                moveFocus(state, dialog, step);
+            }
             break;
+        }
     }
 }
