@@ -107,7 +107,7 @@ TEST(ShellLoop, KeyCodesAreVirtualKeys) {
     };
     const Case cases[] = {{27, 0x1B},   {'a', 'A'}, {'z', 'Z'},  {'m', 'M'},
                           {'0', '0'},   {'9', '9'}, {' ', 0x20}, {'\r', 0x0D},
-                          {'\t', 0x09}, {'`', 0},   {'[', 0}};
+                          {'\t', 0x09}, {'`', 0},   {'[', 0xDB}, {']', 0xDD}};
     for (const Case& c : cases) {
         EXPECT_EQ(virtualKeyFor(c.sdlKey), c.virtualKey) << c.sdlKey;
     }

@@ -17,6 +17,10 @@ struct MusicSource {
     void (*spectrum)(void* self, float* out512) = nullptr;
     void (*setVolume)(void* self, int volume) = nullptr;  // 0..255
     void (*close)(void* self) = nullptr;
+    // Rehearsal: move to a sample, hold or go on. Null where the position
+    // follows the demo time by itself.
+    void (*seek)(void* self, uint32_t sample) = nullptr;
+    void (*pause)(void* self, bool paused) = nullptr;
 };
 
 // The counter clock: seconds accumulated since resetClock.

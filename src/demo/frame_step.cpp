@@ -24,6 +24,9 @@ double closingAmount(const DemoState& state, const ClosingLatch& latch) {
 
 FrameOutcome stepFrame(DemoState& state, const ClosingLatch& latch, const Variant& variant) {
     measureFrameDelta(state.clock, state.counter, state.demo, state.music, showGenerator);
+    if (state.held) {
+        state.demo.frameDelta = 0.0;
+    }
     std::fill(std::begin(state.frame.controlValues), std::end(state.frame.controlValues), 0.0);
     state.demo.demoTime += state.demo.frameDelta;
     if (state.music != nullptr) {

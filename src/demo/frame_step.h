@@ -19,6 +19,7 @@ struct DemoState {
     const MusicSource* music = nullptr;
     std::unique_ptr<Show> show;
     std::unique_ptr<RenderContext> context = std::make_unique<RenderContext>();
+    bool held = false;  // rehearsal's pause: frames are drawn, no time passes
 };
 
 enum class FrameOutcome {

@@ -46,6 +46,8 @@ MusicSource liveMusicSource(LiveMusic& music) {
     };
     source.setVolume = [](void* self, int volume) { setSoundVolume(live(self).device, volume); };
     source.close = [](void* self) { closeSoundDevice(live(self).device); };
+    source.seek = [](void* self, uint32_t sample) { seekSound(live(self).device, sample); };
+    source.pause = [](void* self, bool paused) { pauseSound(live(self).device, paused); };
     return source;
 }
 

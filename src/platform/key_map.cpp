@@ -38,6 +38,10 @@ int virtualKeyFor(int sdlKeycode) {
             return 0x13;
         case SDLK_SPACE:
             return 0x20;
+        case SDLK_LEFTBRACKET:
+            return 0xDB;
+        case SDLK_RIGHTBRACKET:
+            return 0xDD;
         case SDLK_PAGEUP:
             return 0x21;
         case SDLK_PAGEDOWN:

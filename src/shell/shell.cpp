@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "demo/rehearsal.h"
+#include "demo/show_seek.h"
 #include "shell/capture_text.h"
 #include "shell/frame_driver.h"
 #include "shell/setup_dialog.h"
@@ -39,10 +41,12 @@ void closeShow(Shell& shell, Demo& demo) {
 
 FrameOutcome idlePass(Shell& shell, Demo& demo) {
     if (shell.settings.active) {
+        rehearsalBeforeFrame(shell.rehearsal, demo.state);
         const FrameOutcome outcome = runFrame(shell, demo);
         if (outcome != FrameOutcome::running) {
             return outcome;  // the process ends before the swap
         }
+        drawRehearsalOverlay(shell.rehearsal, demo.state);
     }
     latchEscape(shell.settings, demo.state.demo.demoTime);
     swapBuffers(shell.platform.windows);
@@ -77,6 +81,10 @@ int runShell(Shell& shell, Demo& demo) {
     }
     if (!initialiseDemo(shell, demo)) {
         return endProcess(shell, kStartFailedExitCode);
+    }
+    shell.rehearsal.enabled = shell.launch.rehearse;
+    if (shell.launch.fromGiven) {
+        seekShowTime(demo.state, shell.launch.from);
     }
     // One event per pass; a frame only when none is waiting.
     for (;;) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "demo/demo.h"
+#include "demo/rehearsal.h"
 #include "demo/variant.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
@@ -21,6 +22,7 @@ struct Shell {
     DisplayModeList displayModes{};
     std::string captureLog{};  // the author captures, for the clipboard at the close
     CommandLine launch{};      // what the program was started with
+    Rehearsal rehearsal{};     // with --rehearse: pause, seek and loop keys
 };
 
 // The exit code of every start-up failure after its message (no display, no

@@ -23,7 +23,7 @@ CaptureValues captureValues(const Demo& demo) {
 
 }  // namespace
 
-void handleWindowEvent(Shell& shell, const Demo& demo, const WindowEvent& event) {
+void handleWindowEvent(Shell& shell, Demo& demo, const WindowEvent& event) {
     Settings& settings = shell.settings;
     switch (event.kind) {
         case WindowEventKind::minimised:
@@ -42,6 +42,11 @@ void handleWindowEvent(Shell& shell, const Demo& demo, const WindowEvent& event)
             }
             if (event.kind == WindowEventKind::keyDown && event.key == virtualKeyEscape) {
                 settings.escapePressed = true;  // a tap ends the show, however short
+            }
+            if (RehearsalKey rehearsalKey; event.kind == WindowEventKind::keyDown &&
+                                           shell.rehearsal.enabled &&
+                                           rehearsalKeyFor(event.key, rehearsalKey)) {
+                pressRehearsalKey(shell.rehearsal, demo.state, rehearsalKey);
             }
             break;
         case WindowEventKind::middleButton:

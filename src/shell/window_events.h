@@ -9,5 +9,5 @@ struct Shell;
 // anything that shows the window again sets it, a size change sets the
 // projection, keys go into the key table, the middle button appends a
 // capture of the demo's current values, the wheel is ignored. The close
-// request is the main loop's.
-void handleWindowEvent(Shell& shell, const Demo& demo, const WindowEvent& event);
+// request is the main loop's. With --rehearse, its keys act at once.
+void handleWindowEvent(Shell& shell, Demo& demo, const WindowEvent& event);

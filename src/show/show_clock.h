@@ -2,6 +2,11 @@
 
 #include "base/colour.h"
 
+// Where the show clock and the step phase start: three seconds before the
+// show's time 0.
+inline constexpr double kShowStartTime = -3.0;
+inline constexpr double kShowStartPhase = -0.3;
+
 // The show clock runs a little faster than real time, faster still in a few
 // windows, and slower near the end. Returns the step that `dt` of real time
 // becomes at show time `showTime` (read before the step is added).

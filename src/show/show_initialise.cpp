@@ -6,6 +6,7 @@
 #include "assets/outline_shapes.h"
 #include "show/resource_map.h"
 #include "show/show.h"
+#include "show/show_clock.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
     }
 
     generateShowPaths(paths, showGenerator);
-    showTime = -3.0;
-    stepPhase = -0.3;
+    showTime = kShowStartTime;
+    stepPhase = kShowStartPhase;
     return true;
 }
