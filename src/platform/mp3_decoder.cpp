@@ -2,6 +2,8 @@
 
 #include <mpg123.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -59,16 +61,21 @@ bool decodeMp3Mono(const std::string& path, DecodedAudio& audio, std::string& er
         error = "the MP3 decoder refuses 16-bit output";
         return false;
     }
+    errno = 0;
     if (mpg123_open(handle.get(), path.c_str()) != MPG123_OK) {
-        error = "cannot open " + path;
+        error = "cannot open " + path + ": " +
+                (errno != 0 ? std::strerror(errno) : mpg123_strerror(handle.get()));
         return false;
     }
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK ||
-        encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2) {
-        error = path + " is not a readable MP3 stream";
+    if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK) {
+        error = path + " is not a readable MP3 stream: " + mpg123_strerror(handle.get());
+        return false;
+    }
+    if (encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2) {
+        error = path + " is not a readable MP3 stream: not 16-bit mono or stereo";
         return false;
     }
     const off_t expected = mpg123_length(handle.get());

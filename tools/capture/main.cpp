@@ -60,13 +60,18 @@ bool openSession(Session& s, const CaptureOptions& options) {
     s.state.show->fadeRate = s.variant->closingFadeRate;
     s.state.show->towerStart = s.variant->towerLevelsFrom;
     LoadFailure failure;
-    if (!s.state.show->initialise(*s.context, failure)) {
+    const bool loaded = s.state.show->initialise(*s.context, failure);
+    for (const std::string& warning : failure.warnings) {
+        std::fprintf(stderr, "%s\n", warning.c_str());
+    }
+    if (!loaded) {
         std::fprintf(stderr, "%s: %s\n", failure.caption.c_str(), failure.text.c_str());
         return false;
     }
     std::string reason;
     if (!decodeMp3Mono(kMusicFile, s.music.audio, reason) || s.music.audio.rate <= 0) {
-        std::fprintf(stderr, "Quillastra  : Problem initializing FMod. \nNo sound file.\n");
+        std::fprintf(stderr, "Quillastra  : Problem initializing FMod. \nNo sound file.\n%s\n",
+                     reason.c_str());
         return false;
     }
     if (!openSpectrumAnalyser(s.music.analyser)) {
