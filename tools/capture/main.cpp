@@ -153,6 +153,41 @@ bool ffmpegAvailable() {
     return false;
 }
 
+// SIGHUP, SIGINT and SIGTERM end a video early but whole: they are held
+// while frames are made and looked for between frames, and the capture then
+// closes the pipe so that ffmpeg finishes the file. ffmpeg ignores a hangup
+// (it finishes its file by itself on SIGINT and SIGTERM).
+constexpr int kStopSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
+const char* signalName(int signal) {
+    return signal == SIGHUP ? "SIGHUP" : signal == SIGINT ? "SIGINT" : "SIGTERM";
+}
+
+FILE* startFfmpeg(const std::string& command) {
+    std::signal(SIGHUP, SIG_IGN);  // inherited by ffmpeg
+    FILE* pipe = popen(command.c_str(), "w");
+    std::signal(SIGHUP, SIG_DFL);
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : kStopSignals) {
+        sigaddset(&held, signal);
+    }
+    sigprocmask(SIG_BLOCK, &held, nullptr);
+    return pipe;
+}
+
+// The first stop signal that arrived, or 0.
+int stopSignal() {
+    sigset_t pending;
+    sigpending(&pending);
+    for (int signal : kStopSignals) {
+        if (sigismember(&pending, signal) == 1) {
+            return signal;
+        }
+    }
+    return 0;
+}
+
 int captureVideo(Session& s, const CaptureOptions& options) {
     const double end = options.to >= 0 ? options.to : s.variant->endTime;
     const double step = 1.0 / options.fps;
@@ -162,26 +197,28 @@ int captureVideo(Session& s, const CaptureOptions& options) {
     if (s.state.demo.demoTime < options.from) {
         advanceUndrawn(s, options.from - s.state.demo.demoTime);
     }
+    // The statistics file first: a path that cannot be written stops the
+    // capture before ffmpeg makes an empty video.
+    std::unique_ptr<FILE, int (*)(FILE*)> stats(nullptr, &std::fclose);
+    if (!options.statsFile.empty()) {
+        stats.reset(std::fopen(options.statsFile.c_str(), "w"));
+        if (!stats) {
+            return fail("cannot write " + options.statsFile), 1;
+        }
+        std::fprintf(stats.get(), "demo_time,show_time,draw_ms,readback_ms\n");
+    }
+    // Music shorter than the span is padded with silence; the video sets the length.
     const std::string command =
         "ffmpeg -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s " +
         std::to_string(options.width) + "x" + std::to_string(options.height) + " -r " +
         std::to_string(options.fps) + " -i - -ss " + std::to_string(options.from) + " -i " +
         quoted(kMusicFile) +
         " -map 0:v -map 1:a -vf vflip -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p "
-        "-c:a aac -b:a 192k -shortest " +
+        "-af apad -c:a aac -b:a 192k -shortest " +
         quoted(options.out);
-    FILE* pipe = popen(command.c_str(), "w");
+    FILE* pipe = startFfmpeg(command);
     if (pipe == nullptr) {
         return fail("cannot start ffmpeg"), 1;
-    }
-    FILE* stats = nullptr;
-    if (!options.statsFile.empty()) {
-        stats = std::fopen(options.statsFile.c_str(), "w");
-        if (stats == nullptr) {
-            pclose(pipe);
-            return fail("cannot write " + options.statsFile), 1;
-        }
-        std::fprintf(stats, "demo_time,show_time,draw_ms,readback_ms\n");
     }
 
     using Clock = std::chrono::steady_clock;
@@ -190,20 +227,27 @@ int captureVideo(Session& s, const CaptureOptions& options) {
     const int total = static_cast<int>(std::floor((end - options.from) * options.fps)) + 1;
     std::vector<uint8_t> pixels;
     bool written = true;
+    bool statsWritten = true;
+    int stopped = 0;
     int frame = 0;
-    for (; frame < total && written; ++frame) {
+    for (; frame < total && written && statsWritten && stopped == 0; ++frame) {
         const auto drawStart = Clock::now();
         const FrameOutcome outcome = drawFrame(s, frame == 0 ? 0.0 : step);
         glFinish();
         const auto drawEnd = Clock::now();
         readFrame(options, pixels, 4);
         written = std::fwrite(pixels.data(), 1, pixels.size(), pipe) == pixels.size();
+        if (!written) {
+            stopped = stopSignal();
+            break;  // this frame did not go through
+        }
         const auto handed = Clock::now();
-        if (stats != nullptr) {
-            std::fprintf(stats, "%.6f,%.6f,%.3f,%.3f\n", s.state.demo.demoTime,
+        if (stats) {
+            std::fprintf(stats.get(), "%.6f,%.6f,%.3f,%.3f\n", s.state.demo.demoTime,
                          s.state.show->showTime,
                          std::chrono::duration<double, std::milli>(drawEnd - drawStart).count(),
                          std::chrono::duration<double, std::milli>(handed - drawEnd).count());
+            statsWritten = std::ferror(stats.get()) == 0;
         }
         if (handed - lastReport > std::chrono::milliseconds(500) || frame + 1 == total) {
             lastReport = handed;
@@ -214,16 +258,26 @@ int captureVideo(Session& s, const CaptureOptions& options) {
                          total, s.state.show->showTime, rate, static_cast<int>(left) / 60,
                          static_cast<int>(left) % 60);
         }
+        stopped = stopSignal();
         if (outcome == FrameOutcome::showOver) {
             ++frame;
             break;
         }
     }
     std::fprintf(stderr, "\n");
-    if (stats != nullptr) {
-        std::fclose(stats);
+    if (stats) {
+        statsWritten = std::fclose(stats.release()) == 0 && statsWritten;
     }
     const int status = pclose(pipe);
+    stopped = stopped != 0 ? stopped : stopSignal();
+    if (stopped != 0) {
+        std::fprintf(stderr, "quillastra-capture: stopped by %s; %s ends after %d frames\n",
+                     signalName(stopped), options.out.c_str(), frame);
+        return 128 + stopped;
+    }
+    if (!statsWritten) {
+        return fail("cannot write " + options.statsFile), 1;
+    }
     if (!written || status != 0) {
         return fail("ffmpeg could not write " + options.out), 1;
     }
