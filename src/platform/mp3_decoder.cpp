@@ -2,11 +2,18 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
+
+// The densest MPEG audio frames carry 24 samples a byte (576 samples in 24
+// bytes at 8 kbit/s and 24 kHz).
+constexpr uintmax_t kMostSamplesPerByte = 24;
 
 struct HandleCloser {
     void operator()(mpg123_handle* handle) const {
@@ -78,9 +85,14 @@ bool decodeMp3Mono(const std::string& path, DecodedAudio& audio, std::string& er
         error = path + " is not a readable MP3 stream: not 16-bit mono or stereo";
         return false;
     }
-    const off_t expected = mpg123_length(handle.get());
-    if (expected > 0) {
-        audio.samples.reserve(static_cast<size_t>(expected));
+    // The length a header claims is only believed as far as the file could
+    // hold it, so a lying header cannot reserve gigabytes.
+    const off_t claimed = mpg123_length(handle.get());
+    std::error_code unknownSize;
+    const uintmax_t fileBytes = std::filesystem::file_size(path, unknownSize);
+    if (claimed > 0 && !unknownSize) {
+        audio.samples.reserve(
+            static_cast<size_t>(std::min<uintmax_t>(claimed, fileBytes * kMostSamplesPerByte)));
     }
     int16_t buffer[8192];
     for (;;) {
