@@ -98,6 +98,7 @@ TEST_P(JpegDecode, MatchesDjpegOnBothPaths) {
         ASSERT_EQ(out.finalCode, 0);
         ASSERT_EQ(out.rowsDelivered, c.height);
         EXPECT_TRUE(out.rowsWellFormed);
+        EXPECT_EQ(out.cutShort, c.keepBytes != 0);  // what a loader warns about
         ASSERT_EQ(out.image.channels, reference.channels);
         ASSERT_EQ(out.image.pixels.size(), reference.pixels.size());
         int worst = 0;
@@ -111,6 +112,26 @@ TEST_P(JpegDecode, MatchesDjpegOnBothPaths) {
         }
         EXPECT_LE(worst, maxDifference) << "at sample " << worstAt;
     }
+}
+
+// A progressive file that ends cleanly between two scans still lacks them.
+TEST(JpegDecodeCut, AProgressiveFileEndingBetweenScansIsCutShort) {
+    const Bytes jpeg = runCjpeg(syntheticPnm(45, 37, false), "-progressive");
+    // The first marker after the first scan's data.
+    const int sos = findSegment(jpeg, 0xDA);
+    ASSERT_GT(sos, 0);
+    size_t end = static_cast<size_t>(sos) + 2 + ((jpeg[sos + 2] << 8) | jpeg[sos + 3]);
+    while (end + 1 < jpeg.size() && !(jpeg[end] == 0xFF && jpeg[end + 1] != 0 &&
+                                      (jpeg[end + 1] < 0xD0 || jpeg[end + 1] > 0xD7))) {
+        ++end;
+    }
+    ASSERT_LT(end + 2, jpeg.size());
+    const DecodeOutcome whole = decodeWithShowDecoder(jpeg, true);
+    EXPECT_FALSE(whole.cutShort);
+    const DecodeOutcome cut = decodeWithShowDecoder(Bytes(jpeg.begin(), jpeg.begin() + end), true);
+    EXPECT_EQ(cut.finalCode, 0);
+    EXPECT_EQ(cut.rowsDelivered, 37);
+    EXPECT_TRUE(cut.cutShort);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, JpegDecode, ::testing::ValuesIn(decodeCases),

@@ -61,6 +61,34 @@ TEST(Mp3RoundTrip, EncodesTheSameBytesAndDecodesTheSameSamplesBack) {
     EXPECT_LT(difference, 0.05 * signal);
 }
 
+// The info frame's count of frames is a claim, not a size to allocate: a
+// file that claims four billion frames decodes to what it holds.
+TEST(Mp3Decoder, ALyingFrameCountReservesNoMoreThanTheFileCouldHold) {
+    std::vector<float> stereo;
+    const int64_t frames = 22050;
+    renderMusic(buildScore(), std::llround(barTime(20) * 44100), frames, stereo);
+    std::vector<uint8_t> mp3;
+    std::string error;
+    ASSERT_TRUE(encodeMp3(stereo.data(), frames, mp3, error)) << error;
+    const std::string text(mp3.begin(), mp3.end());
+    size_t tag = text.find("Info");
+    if (tag == std::string::npos) {
+        tag = text.find("Xing");
+    }
+    ASSERT_NE(tag, std::string::npos);
+    ASSERT_TRUE(mp3[tag + 7] & 1);  // the frame count is present
+    for (int i = 8; i < 12; ++i) {
+        mp3[tag + i] = 0xFF;
+    }
+    const std::string path = ::testing::TempDir() + "mp3_lying.mp3";
+    ASSERT_TRUE(writeFile(path, mp3));
+    DecodedAudio audio;
+    ASSERT_TRUE(decodeMp3Mono(path, audio, error)) << error;
+    EXPECT_NEAR(static_cast<double>(audio.samples.size()), frames, 4000.0);
+    EXPECT_LE(audio.samples.capacity(), 24 * mp3.size());
+    std::remove(path.c_str());
+}
+
 TEST(Mp3Decoder, RefusesMissingAndBrokenFiles) {
     DecodedAudio audio;
     std::string error;

@@ -34,6 +34,18 @@ public:
         }
         return *this;
     }
+    // The star polygon {n/k}: n points on a circle, each joined to the k-th
+    // next; its edges cross n * (k - 1) times.
+    ShapeBytes& star(int n, int k, double depth = 0.0) {
+        put<int32_t>(n);
+        put(depth);
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * ((i * k) % n) / n;
+            put(static_cast<int16_t>(std::lround(30000 * std::cos(a))));
+            put(static_cast<int16_t>(std::lround(30000 * std::sin(a))));
+        }
+        return *this;
+    }
     template <class T>
     ShapeBytes& put(T value) {
         const auto* p = reinterpret_cast<const uint8_t*>(&value);
@@ -85,6 +97,116 @@ TEST(ShapeFileParsing, RefusesTruncatedAndAbsurdFiles) {
     ShapeFile file;
     EXPECT_TRUE(parseShapeFile(good.data(), good.size(), file));
     EXPECT_FALSE(readShapeFile("/nonexistent/f.txt", file));
+}
+
+// Files beyond what the tessellator can fill in a fraction of a second, and
+// values it cannot fill at all, are refused with a reason; files at the
+// limits are taken.
+TEST(ShapeFileParsing, KeepsToItsLimits) {
+    using Limits = ShapeFileLimits;
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    auto manyShapes = [](int shapes) {
+        ShapeBytes bytes(shapes);
+        for (int s = 0; s < shapes; ++s) {
+            bytes.shape(0);
+        }
+        return bytes;
+    };
+    auto manyPolygons = [](int polygons) {
+        ShapeBytes bytes(1);
+        bytes.shape(polygons);
+        for (int p = 0; p < polygons; ++p) {
+            bytes.polygon(0, 0.0);
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        ShapeBytes bytes;
+        const char* reason;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {"NaN depth", ShapeBytes(1).shape(1).polygon(8, nan), "depth nan"},
+        {"infinite depth", ShapeBytes(1).shape(2).polygon(8, 0).polygon(8, inf),
+         "shape 0, polygon 1: depth inf"},
+        {"minus infinite depth", ShapeBytes(1).shape(1).polygon(8, -inf), "depth -inf"},
+        {"huge depth", ShapeBytes(1).shape(1).polygon(8, 1e308), "depth 1e+308"},
+        {"depth past the limit", ShapeBytes(1).shape(1).polygon(8, -Limits::depth * 1.0001),
+         "within +-100000"},
+        {"depth at the limit", ShapeBytes(1).shape(1).polygon(8, -Limits::depth), nullptr},
+        {"too many points in a polygon",
+         ShapeBytes(1).shape(1).polygon(Limits::polygonPoints + 1, 0.0, 30000),
+         "8193 points, more than 8192"},
+        {"too many points in the file",
+         ShapeBytes(2)
+             .shape(1)
+             .polygon(Limits::polygonPoints, 0.0, 30000)
+             .shape(2)
+             .polygon(Limits::filePoints - Limits::polygonPoints, 0.0)
+             .polygon(1, 0.0),
+         "more than 16384 points"},
+        {"as many points as a file may have",
+         ShapeBytes(2)
+             .shape(1)
+             .polygon(Limits::polygonPoints, 0.0, 30000)
+             .shape(1)
+             .polygon(Limits::filePoints - Limits::polygonPoints, 0.0, 30000),
+         nullptr},
+        {"too many shapes", manyShapes(Limits::fileShapes + 1), "16385 shapes"},
+        {"as many shapes as a file may have", manyShapes(Limits::fileShapes), nullptr},
+        {"too many polygons", manyPolygons(Limits::filePolygons + 1), "more than 16384 polygons"},
+        {"as many polygons as a file may have", manyPolygons(Limits::filePolygons), nullptr},
+        // 128 * 32 crossings are as many as a file may have.
+        {"crossings at the limit", ShapeBytes(1).shape(1).star(128, 33), nullptr},
+        {"too many crossings", ShapeBytes(2).shape(1).star(128, 33).shape(1).star(5, 2),
+         "shape 1, polygon 0: more than 4096 crossings"},
+    };
+    for (const Case& c : cases) {
+        ShapeFile file;
+        std::string reason;
+        const bool taken = parseShapeFile(c.bytes.bytes.data(), c.bytes.bytes.size(), file, reason);
+        EXPECT_EQ(taken, c.reason == nullptr) << c.what << ": " << reason;
+        if (c.reason != nullptr) {
+            EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+        }
+    }
+}
+
+TEST(ShapeFileParsing, CountsCrossingsOfAPolygonWithItself) {
+    auto polygonOf = [](std::initializer_list<int16_t> xy) {
+        ShapePolygon polygon;
+        polygon.coordinates = xy;
+        return polygon;
+    };
+    auto starOf = [](int n, int k) {
+        ShapeBytes bytes(1);
+        return bytes.shape(1).star(n, k).parse().shapes[0].polygons[0];
+    };
+    EXPECT_EQ(countSelfCrossings(polygonOf({0, 0, 10, 0, 10, 10, 0, 10}), 100), 0);
+    EXPECT_EQ(countSelfCrossings(polygonOf({0, 0, 10, 10, 10, 0, 0, 10}), 100), 1);  // a bow tie
+    // Repeated points and a vertex on another edge touch without crossing.
+    EXPECT_EQ(countSelfCrossings(polygonOf({0, 0, 10, 0, 10, 0, 5, 5, 5, 0, 5, 5, 0, 10}), 100), 0);
+    EXPECT_EQ(countSelfCrossings(starOf(5, 2), 100), 5);
+    EXPECT_EQ(countSelfCrossings(starOf(128, 33), 10000), 4096);
+    EXPECT_EQ(countSelfCrossings(starOf(128, 33), 10), 11);  // stops past the limit
+}
+
+TEST(ShapeFileParsing, RefusesAFileLargerThanTheLimitsAllow) {
+    const std::string path = ::testing::TempDir() + "shape_too_large.txt";
+    std::vector<uint8_t> bytes = ShapeBytes(1).shape(1).polygon(8, 0.0).bytes;
+    bytes.resize(ShapeFileLimits::fileBytes + 1);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    ShapeFile file;
+    std::string reason;
+    EXPECT_FALSE(readShapeFile(path, file, reason));
+    EXPECT_NE(reason.find("larger than"), std::string::npos) << reason;
+    EXPECT_FALSE(readShapeFile("/nonexistent/f.txt", file, reason));
+    EXPECT_NE(reason.find("No such file"), std::string::npos) << reason;
+    std::remove(path.c_str());
 }
 
 TEST(ShapeFileParsing, ReadsAFileFromDisk) {
@@ -164,10 +286,11 @@ TEST_F(ShapeLists, PieceListsOverlapAndStartAtTheOrigin) {
     EXPECT_TRUE(drawList(2000).empty());
 }
 
-TEST_F(ShapeLists, PolygonsBeyondTheBufferKeepEveryPoint) {
-    // A 9000-point circle of radius 1. Read back as pixels: the driver's
-    // feedback mode cannot take a primitive this large.
-    const ShapeFile file = ShapeBytes(1).shape(1).polygon(9000, 0.0, 30000).parse();
+TEST_F(ShapeLists, TheLargestPolygonKeepsEveryPoint) {
+    // A circle of radius 1 with as many points as a polygon may have. Read
+    // back as pixels: the driver's feedback mode cannot take a primitive this large.
+    const ShapeFile file =
+        ShapeBytes(1).shape(1).polygon(ShapeFileLimits::polygonPoints, 0.0, 30000).parse();
     buildShapeLists(file, 50, 1.0);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -186,8 +309,8 @@ TEST_F(ShapeLists, PolygonsBeyondTheBufferKeepEveryPoint) {
         const int y = static_cast<int>((radius * std::sin(a) + 1.1) / 2.2 * 200);
         return pixels[(y * 200 + x) * 4] > 128;
     };
-    // The last 808 points run from 327 to 360 degrees; dropping them would
-    // cut this arc off with a chord inside radius 0.96.
+    // Dropping the last tenth of the points would cut the arc from 324 to
+    // 360 degrees off with a chord inside radius 0.96.
     for (double angle : {0.0, 90.0, 180.0, 270.0, 335.0, 343.0, 350.0}) {
         EXPECT_TRUE(litAt(angle, 0.975)) << angle;
         EXPECT_FALSE(litAt(angle, 1.05)) << angle;

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "assets/texture_loader.h"
+#include "assets/texture_pixels.h"
 #include "show/show.h"
 #include "support/gl_test.h"
+#include "support/jpeg_support.h"
 #include "support/test_pictures.h"
 
 namespace {
@@ -150,6 +153,67 @@ TEST(TexturePixels, RowsAreTurnedByHalfACircle) {
     EXPECT_NEAR(rgb[3], 120, 4);
     EXPECT_NEAR(rgb[6], 220, 4);
     EXPECT_NEAR(rgb[9], 20, 4);
+}
+
+// A picture damaged part-way keeps the rows decoded before the damage, the
+// rest black, and the warning names the file and the decoder's reason; an
+// undamaged one gives no warning.
+TEST(TexturePixels, DamagedPicturesKeepTheirDecodedRowsAndSaySo) {
+    using namespace jpeg_test;
+    // 16 x 16 in two intervals of one row of 8 x 8 blocks each; naming the
+    // wrong interval in the restart marker between them stops the decoder
+    // after the top 8 rows.
+    const Bytes good = runCjpeg(syntheticPnm(16, 16, false), "-sample 1x1 -restart 1");
+    Bytes damaged = good;
+    size_t marker = static_cast<size_t>(findSegment(good, 0xDA));
+    while (marker + 1 < damaged.size() &&
+           !(damaged[marker] == 0xFF && damaged[marker + 1] == 0xD0)) {
+        ++marker;
+    }
+    ASSERT_LT(marker + 1, damaged.size());
+    damaged[marker + 1] = 0xD5;
+    const std::string warning =
+        "b.jpg: damaged picture: bad restart marker (error -228); drawing what was decoded";
+
+    auto decode = [](const Bytes& bytes, TexturePixels& rgb, LoadFailure& failure) {
+        JpegFileReader reader;
+        reader.openMemory(bytes.data(), bytes.size());
+        return decodeRgbPixels(reader, "b.jpg", false, rgb, failure);
+    };
+    TexturePixels whole;
+    LoadFailure failure;
+    ASSERT_TRUE(decode(good, whole, failure));
+    EXPECT_TRUE(failure.warnings.empty());
+    TexturePixels half;
+    ASSERT_TRUE(decode(damaged, half, failure));
+    ASSERT_EQ(failure.warnings, std::vector<std::string>{warning});
+    const size_t rowBytes = 16 * 3;
+    // Buffer rows 8 to 15 are the picture's top rows.
+    EXPECT_TRUE(std::equal(half.bytes.begin() + 8 * rowBytes, half.bytes.end(),
+                           whole.bytes.begin() + 8 * rowBytes));
+    EXPECT_TRUE(std::all_of(half.bytes.begin(), half.bytes.begin() + 8 * rowBytes,
+                            [](uint8_t b) { return b == 0; }));
+
+    // The same picture as the alpha of a cut-out: the rows it lost stay
+    // transparent black.
+    auto pair = [&](const Bytes& alpha, TexturePixels& rgba, LoadFailure& failure) {
+        JpegFileReader reader;
+        reader.openMemory(alpha.data(), alpha.size());
+        return pairAlphaPixels(whole, reader, "b.jpg", rgba, failure);
+    };
+    LoadFailure pairing;
+    TexturePixels cutOut;
+    ASSERT_TRUE(pair(good, cutOut, pairing));
+    EXPECT_TRUE(pairing.warnings.empty());
+    ASSERT_TRUE(pair(damaged, cutOut, pairing));
+    EXPECT_EQ(pairing.warnings, std::vector<std::string>{warning});
+    auto rowIsClear = [&](int row) {
+        return std::all_of(cutOut.bytes.begin() + row * 64, cutOut.bytes.begin() + (row + 1) * 64,
+                           [](uint8_t b) { return b == 0; });
+    };
+    for (int row = 0; row < 16; ++row) {
+        EXPECT_EQ(rowIsClear(row), row < 8) << row;
+    }
 }
 
 }  // namespace

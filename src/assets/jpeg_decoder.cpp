@@ -469,6 +469,7 @@ int32_t JpegDecoder::decodeAllScans() {
         for (;;) {
             const int marker = readMarker(frame.input);
             if (marker == eoi) {
+                frame.cutShort = frame.cutShort || frame.input.endSupplied;
                 return jpegOk;
             }
             if (marker == sos) {

@@ -30,6 +30,11 @@ public:
     // or before begin.
     int decodeRow(const uint8_t*& row, int& length);
 
+    // True once the data ran out before the picture did (a cut-off file, or a
+    // marker inside a scan's data): what was missing decodes as flat grey
+    // or, in a progressive picture, at the detail of the scans that came.
+    bool cutShort() const { return frame.cutShort; }
+
     int32_t width = 0;
     int32_t height = 0;
     int32_t componentCount = 0;

@@ -30,3 +30,7 @@ enum JpegErrorCode : int32_t {
     jpegReadError = -232,             // the reader reported an error
     jpegOutOfMemory = -233,
 };
+
+// What a code means, in a few words ("corrupt entropy-coded data"); codes
+// not listed give "unknown error".
+const char* jpegErrorText(int32_t code);

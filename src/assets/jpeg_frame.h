@@ -54,6 +54,7 @@ struct JpegFrame {
     int nextRestart = 0;  // number of the next RSTn marker, 0..7
     int eobRun = 0;
     bool dataMissing = false;  // the scan's data ended early: its other blocks stay zero
+    bool cutShort = false;     // some scan's data, or the scans after it, ended early
 
     JpegIdct idct = nullptr;
     JpegColorRow colorRow = nullptr;

@@ -7,6 +7,7 @@ void startInput(JpegInput& input, JpegFileReader& reader) {
     input.pendingMarker = 0;
     input.ended = false;
     input.readFailed = false;
+    input.endSupplied = false;
 }
 
 bool fillInput(JpegInput& input) {
@@ -37,6 +38,7 @@ int readMarker(JpegInput& input) {
     for (;;) {
         int byte = readInputByte(input);
         if (byte < 0) {
+            input.endSupplied = true;
             return JpegInput::endOfImage;
         }
         if (byte != 0xFF) {
@@ -46,6 +48,7 @@ int readMarker(JpegInput& input) {
             byte = readInputByte(input);
         } while (byte == 0xFF);
         if (byte < 0) {
+            input.endSupplied = true;
             return JpegInput::endOfImage;
         }
         if (byte != 0) {
@@ -61,6 +64,7 @@ JpegBitReader refillBitsSlow(JpegBitReader reader, JpegInput& input) {
             byte = readInputByte(input);
             if (byte < 0) {
                 input.pendingMarker = JpegInput::endOfImage;
+                input.endSupplied = true;
             } else if (byte == 0xFF) {
                 int code;
                 do {
@@ -70,6 +74,7 @@ JpegBitReader refillBitsSlow(JpegBitReader reader, JpegInput& input) {
                     byte = 0xFF;  // stuffed data byte
                 } else {
                     input.pendingMarker = code < 0 ? JpegInput::endOfImage : code;
+                    input.endSupplied = input.endSupplied || code < 0;
                 }
             }
         }

@@ -17,6 +17,7 @@ struct JpegInput {
     int pendingMarker = 0;  // marker already read (from entropy-coded data or at the end), 0 none
     bool ended = false;     // the reader has no more bytes
     bool readFailed = false;
+    bool endSupplied = false;  // an end-of-image marker stood in for a missing byte
     uint8_t buffer[chunkSize + 8];
 };
 

@@ -34,6 +34,7 @@ int32_t handleRestart(JpegFrame& f) {
         } else {
             f.input.pendingMarker = marker;
             f.dataMissing = true;
+            f.cutShort = true;
         }
         f.restartsToGo = f.restartInterval;
     }
@@ -338,6 +339,7 @@ int32_t decodeMcuRow(JpegFrame& f) {
         }
         if (bitsExhausted(f.bits)) {
             f.dataMissing = true;
+            f.cutShort = true;
         }
     }
     return jpegOk;
@@ -368,6 +370,7 @@ int32_t decodeScanToCoefficients(JpegFrame& f) {
                 }
                 if (bitsExhausted(f.bits)) {
                     f.dataMissing = true;
+                    f.cutShort = true;
                 }
             }
         }
@@ -398,6 +401,7 @@ int32_t decodeScanToCoefficients(JpegFrame& f) {
             }
             if (bitsExhausted(f.bits)) {
                 f.dataMissing = true;
+                f.cutShort = true;
             }
         }
     }

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -40,57 +43,184 @@ constexpr size_t kMinShapeBytes = 4;     // polygon count
 constexpr size_t kMinPolygonBytes = 12;  // point count and depth
 constexpr size_t kPointBytes = 4;
 
+bool refuse(std::string& reason, const std::string& why) {
+    reason = why;
+    return false;
+}
+
+std::string where(size_t shape, size_t polygon) {
+    return "shape " + std::to_string(shape) + ", polygon " + std::to_string(polygon) + ": ";
+}
+
+// Twice the signed area of the triangle a, b, c; exact for 16-bit points.
+int64_t turn(const int16_t* a, const int16_t* b, const int16_t* c) {
+    return (int64_t{b[0]} - a[0]) * (int64_t{c[1]} - a[1]) -
+           (int64_t{b[1]} - a[1]) * (int64_t{c[0]} - a[0]);
+}
+
+int sign(int64_t v) {
+    return (v > 0) - (v < 0);
+}
+
+// One edge of a polygon with its bounding box, for the crossing count.
+struct Edge {
+    int16_t minX, maxX, minY, maxY;
+    int32_t index;  // the edge from point index to the next
+};
+
 }  // namespace
 
-bool parseShapeFile(const uint8_t* bytes, size_t size, ShapeFile& file) {
+int64_t countSelfCrossings(const ShapePolygon& polygon, int64_t limit) {
+    const int n = polygon.pointCount();
+    if (n < 4) {
+        return 0;  // every pair of edges shares a point
+    }
+    const int16_t* points = polygon.coordinates.data();
+    auto point = [&](int i) { return points + 2 * (i % n); };
+    std::vector<Edge> edges(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int16_t* a = point(i);
+        const int16_t* b = point(i + 1);
+        edges[i] = {std::min(a[0], b[0]), std::max(a[0], b[0]), std::min(a[1], b[1]),
+                    std::max(a[1], b[1]), i};
+    }
+    // A sweep along x: each edge meets only the edges that start before it ends.
+    std::sort(edges.begin(), edges.end(),
+              [](const Edge& a, const Edge& b) { return a.minX < b.minX; });
+    int64_t crossings = 0;
+    for (size_t e = 0; e < edges.size(); ++e) {
+        const Edge& first = edges[e];
+        for (size_t f = e + 1; f < edges.size() && edges[f].minX <= first.maxX; ++f) {
+            const Edge& second = edges[f];
+            if (second.maxY < first.minY || second.minY > first.maxY) {
+                continue;
+            }
+            const int gap = std::abs(first.index - second.index);
+            if (gap == 1 || gap == n - 1) {
+                continue;  // neighbours share a point
+            }
+            const int16_t* a = point(first.index);
+            const int16_t* b = point(first.index + 1);
+            const int16_t* c = point(second.index);
+            const int16_t* d = point(second.index + 1);
+            if (sign(turn(a, b, c)) * sign(turn(a, b, d)) < 0 &&
+                sign(turn(c, d, a)) * sign(turn(c, d, b)) < 0 && ++crossings > limit) {
+                return crossings;
+            }
+        }
+    }
+    return crossings;
+}
+
+bool parseShapeFile(const uint8_t* bytes, size_t size, ShapeFile& file, std::string& reason) {
+    using Limits = ShapeFileLimits;
     file.shapes.clear();
     ByteReader in(bytes, size);
     int32_t ignored = 0;
     int32_t shapeCount = 0;
     if (!in.read(ignored) || !in.read(ignored) || !in.read(shapeCount)) {
-        return false;
+        return refuse(reason, "shorter than its header");
     }
     if (shapeCount < 0 || static_cast<size_t>(shapeCount) > in.remaining() / kMinShapeBytes) {
-        return false;
+        return refuse(reason, "shape count " + std::to_string(shapeCount) +
+                                  " is negative or more than the file holds");
+    }
+    if (shapeCount > Limits::fileShapes) {
+        return refuse(reason, std::to_string(shapeCount) + " shapes, more than " +
+                                  std::to_string(Limits::fileShapes));
     }
     file.shapes.resize(static_cast<size_t>(shapeCount));
-    for (OutlineShape& shape : file.shapes) {
+    int64_t polygons = 0;
+    int64_t points = 0;
+    int64_t crossings = 0;
+    for (size_t s = 0; s < file.shapes.size(); ++s) {
+        OutlineShape& shape = file.shapes[s];
         int32_t polygonCount = 0;
         if (!in.read(polygonCount) || polygonCount < 0 ||
             static_cast<size_t>(polygonCount) > in.remaining() / kMinPolygonBytes) {
-            return false;
+            return refuse(reason, "shape " + std::to_string(s) +
+                                      ": polygon count missing, negative or more than the file "
+                                      "holds");
+        }
+        polygons += polygonCount;
+        if (polygons > Limits::filePolygons) {
+            return refuse(reason,
+                          "more than " + std::to_string(Limits::filePolygons) + " polygons");
         }
         shape.polygons.resize(static_cast<size_t>(polygonCount));
-        for (ShapePolygon& polygon : shape.polygons) {
+        for (size_t p = 0; p < shape.polygons.size(); ++p) {
+            ShapePolygon& polygon = shape.polygons[p];
             int32_t pointCount = 0;
             if (!in.read(pointCount) || !in.read(polygon.depth) || pointCount < 0 ||
                 static_cast<size_t>(pointCount) > in.remaining() / kPointBytes) {
-                return false;
+                return refuse(reason, where(s, p) +
+                                          "point count or depth missing, or a point count that is "
+                                          "negative or more than the file holds");
+            }
+            // NaN fails both comparisons.
+            if (!(std::fabs(polygon.depth) <= Limits::depth)) {
+                char depth[64];
+                std::snprintf(depth, sizeof depth, "depth %g is not a number within +-%g",
+                              polygon.depth, Limits::depth);
+                return refuse(reason, where(s, p) + depth);
+            }
+            if (pointCount > Limits::polygonPoints) {
+                return refuse(reason, where(s, p) + std::to_string(pointCount) +
+                                          " points, more than " +
+                                          std::to_string(Limits::polygonPoints));
+            }
+            points += pointCount;
+            if (points > Limits::filePoints) {
+                return refuse(reason,
+                              "more than " + std::to_string(Limits::filePoints) + " points");
             }
             polygon.coordinates.resize(static_cast<size_t>(pointCount) * 2);
             for (int16_t& c : polygon.coordinates) {
                 in.read(c);
+            }
+            crossings += countSelfCrossings(polygon, Limits::fileCrossings - crossings);
+            if (crossings > Limits::fileCrossings) {
+                return refuse(reason, where(s, p) + "more than " +
+                                          std::to_string(Limits::fileCrossings) +
+                                          " crossings of polygons' own edges in the file");
             }
         }
     }
     return true;
 }
 
-bool readShapeFile(const std::string& fileName, ShapeFile& file) {
+bool parseShapeFile(const uint8_t* bytes, size_t size, ShapeFile& file) {
+    std::string reason;
+    return parseShapeFile(bytes, size, file, reason);
+}
+
+bool readShapeFile(const std::string& fileName, ShapeFile& file, std::string& reason) {
+    file.shapes.clear();
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(fileName.c_str(), "rb"), &std::fclose);
     if (!f) {
-        return false;
+        return refuse(reason, std::string("cannot open: ") + std::strerror(errno));
     }
+    // Read no further than the largest file the limits allow, and one byte more.
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];
     size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
+    while (bytes.size() <= ShapeFileLimits::fileBytes &&
+           (got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
     if (std::ferror(f.get())) {
-        return false;
+        return refuse(reason, std::string("cannot read: ") + std::strerror(errno));
     }
-    return parseShapeFile(bytes.data(), bytes.size(), file);
+    if (bytes.size() > ShapeFileLimits::fileBytes) {
+        return refuse(reason, "larger than the " + std::to_string(ShapeFileLimits::fileBytes) +
+                                  " bytes an outline-shape file may have");
+    }
+    return parseShapeFile(bytes.data(), bytes.size(), file, reason);
+}
+
+bool readShapeFile(const std::string& fileName, ShapeFile& file) {
+    std::string reason;
+    return readShapeFile(fileName, file, reason);
 }
 
 float shapeDepthToZ(double depth, double scale) {

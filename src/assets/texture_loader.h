@@ -4,21 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/load_failure.h"
 #include "render/render_context.h"
-
-// Why loading stopped: the message box text (a file name) and its caption.
-// The caller shows it and ends the program.
-struct LoadFailure {
-    std::string text;
-    std::string caption;
-};
 
 // Linear magnification and minification for the bound texture.
 void setLinearFilters();
 
 // A JPEG file as an RGB texture at `slot` (compressed when wider than 32
 // pixels). A file that cannot be opened fails with caption "Jpg"; one the
-// decoder refuses with "Jpg !".
+// decoder refuses with "Jpg !". A picture damaged past its header is drawn as
+// far as it decoded, with a line in failure.warnings.
 bool loadTexture(RenderContext& context, const char* fileName, int slot, LoadFailure& failure);
 
 // A colour JPEG and an alpha JPEG (its green channel) as one RGBA texture.

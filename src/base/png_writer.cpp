@@ -2,6 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +20,22 @@ bool writePng(const std::string& path, const uint8_t* pixels, int width, int hei
         }
         pixels = flipped.data();
     }
-    return stbi_write_png(path.c_str(), width, height, channels, pixels,
-                          static_cast<int>(stride)) != 0;
+    // Encoded in memory first, so that every byte's way to the file is checked
+    // (a full disk must not leave a cut picture reported as written).
+    std::vector<uint8_t> png;
+    const auto append = [](void* out, void* data, int size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        static_cast<std::vector<uint8_t>*>(out)->insert(
+            static_cast<std::vector<uint8_t>*>(out)->end(), bytes, bytes + size);
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, channels, pixels,
+                               static_cast<int>(stride)) == 0) {
+        return false;
+    }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    return std::fclose(file) == 0 && written;
 }

@@ -2,9 +2,18 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
+
+// The densest MPEG audio frames carry 24 samples a byte (576 samples in 24
+// bytes at 8 kbit/s and 24 kHz).
+constexpr uintmax_t kMostSamplesPerByte = 24;
 
 struct HandleCloser {
     void operator()(mpg123_handle* handle) const {
@@ -59,21 +68,31 @@ bool decodeMp3Mono(const std::string& path, DecodedAudio& audio, std::string& er
         error = "the MP3 decoder refuses 16-bit output";
         return false;
     }
+    errno = 0;
     if (mpg123_open(handle.get(), path.c_str()) != MPG123_OK) {
-        error = "cannot open " + path;
+        error = "cannot open " + path + ": " +
+                (errno != 0 ? std::strerror(errno) : mpg123_strerror(handle.get()));
         return false;
     }
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK ||
-        encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2) {
-        error = path + " is not a readable MP3 stream";
+    if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK) {
+        error = path + " is not a readable MP3 stream: " + mpg123_strerror(handle.get());
         return false;
     }
-    const off_t expected = mpg123_length(handle.get());
-    if (expected > 0) {
-        audio.samples.reserve(static_cast<size_t>(expected));
+    if (encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2) {
+        error = path + " is not a readable MP3 stream: not 16-bit mono or stereo";
+        return false;
+    }
+    // The length a header claims is only believed as far as the file could
+    // hold it, so a lying header cannot reserve gigabytes.
+    const off_t claimed = mpg123_length(handle.get());
+    std::error_code unknownSize;
+    const uintmax_t fileBytes = std::filesystem::file_size(path, unknownSize);
+    if (claimed > 0 && !unknownSize) {
+        audio.samples.reserve(
+            static_cast<size_t>(std::min<uintmax_t>(claimed, fileBytes * kMostSamplesPerByte)));
     }
     int16_t buffer[8192];
     for (;;) {

@@ -43,8 +43,13 @@ bool initialiseDemo(Shell& shell, Demo& demo) {
     checkGraphicsCard(shell.platform.messages);
     shell.captureLog.clear();
     LoadFailure failure;
-    if (!startShow(demo.state, shell.variant, shell.settings.viewWidth, shell.settings.viewHeight,
-                   failure)) {
+    const bool loaded = startShow(demo.state, shell.variant, shell.settings.viewWidth,
+                                  shell.settings.viewHeight, failure);
+    // Damaged pictures are drawn as far as they decoded, and said so.
+    for (const std::string& warning : failure.warnings) {
+        std::fprintf(stderr, "%s\n", warning.c_str());
+    }
+    if (!loaded) {
         showMessage(shell.platform.messages, failure.text.c_str(), failure.caption.c_str(),
                     MessageIcon::information);
         return false;

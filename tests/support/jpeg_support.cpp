@@ -142,6 +142,7 @@ DecodeOutcome decodeWithShowDecoder(const Bytes& jpeg, bool useSimd) {
         }
     }
     outcome.finalCode = decoder.errorCode;
+    outcome.cutShort = decoder.cutShort();
     return outcome;
 }
 

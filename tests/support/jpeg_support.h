@@ -31,6 +31,7 @@ struct DecodeOutcome {
     int32_t headerCode = 0;  // errorCode after construction
     int32_t beginCode = 0;
     int32_t finalCode = 0;  // errorCode after all rows
+    bool cutShort = false;  // the decoder found the data ending early
     int rowsDelivered = 0;
     bool rowsWellFormed = true;  // every row of the right length, colour pixels' 4th byte 255
     TestImage image;             // the delivered rows, RGB or grey

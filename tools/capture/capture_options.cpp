@@ -1,8 +1,12 @@
 #include "capture_options.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "demo/variant.h"
 
 namespace {
 
@@ -12,10 +16,30 @@ constexpr const char* kUsage =
     "       quillastra-capture --video show.mp4 [--size WxH] [--fps N] [--from A] [--to B]\n"
     "                          [--single-sample] [--stats FILE] [--data DIR]\n";
 
+// The show clock starts at -3 s; its picture is black well before 300 s.
+constexpr double kFirstShowTime = -3.0;
+constexpr double kLastShowTime = 300.0;
+
+// A finite number and nothing after it.
 bool number(const char* text, double& value) {
     char* end = nullptr;
     value = std::strtod(text, &end);
-    return end != text && *end == '\0';
+    return end != text && *end == '\0' && std::isfinite(value);
+}
+
+// Decimal digits from `text` up to `end`, as a whole number in [low, high].
+bool wholeNumber(const char* text, const char* end, int low, int high, int& value) {
+    const auto [at, error] = std::from_chars(text, end, value);
+    return error == std::errc() && at == end && value >= low && value <= high;
+}
+
+bool size(const char* text, int& width, int& height) {
+    const char* cross = std::strchr(text, 'x');
+    if (cross == nullptr || !wholeNumber(text, cross, 16, 8192, width) ||
+        !wholeNumber(cross + 1, cross + std::strlen(cross), 16, 8192, height)) {
+        return false;
+    }
+    return width % 2 == 0 && height % 2 == 0;
 }
 
 bool reject(const char* what, const char* value) {
@@ -27,6 +51,8 @@ bool reject(const char* what, const char* value) {
 
 bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
     bool haveTime = false;
+    const char* fromText = "0";
+    const char* toText = "";
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--single-sample") == 0) {
@@ -39,8 +65,8 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
         const char* value = argv[++i];
         double v = 0.0;
         if (std::strcmp(arg, "--time") == 0) {
-            if (!number(value, v)) {
-                return reject("--time takes seconds of show time, not", value);
+            if (!number(value, v) || v < kFirstShowTime || v > kLastShowTime) {
+                return reject("--time takes seconds of show time from -3 to 300, not", value);
             }
             options.showTime = v;
             haveTime = true;
@@ -50,14 +76,11 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
             options.video = true;
             options.out = value;
         } else if (std::strcmp(arg, "--size") == 0) {
-            char tail = 0;
-            if (std::sscanf(value, "%dx%d%c", &options.width, &options.height, &tail) != 2 ||
-                options.width < 16 || options.height < 16 || options.width > 8192 ||
-                options.height > 8192 || options.width % 2 != 0 || options.height % 2 != 0) {
+            if (!size(value, options.width, options.height)) {
                 return reject("--size takes an even WxH from 16x16 to 8192x8192, not", value);
             }
         } else if (std::strcmp(arg, "--fps") == 0) {
-            if (!number(value, v) || v < 1 || v > 240 || v != static_cast<int>(v)) {
+            if (!number(value, v) || v < 1 || v > 240 || v != std::floor(v)) {
                 return reject("--fps takes a whole number from 1 to 240, not", value);
             }
             options.fps = static_cast<int>(v);
@@ -66,11 +89,13 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
                 return reject("--from takes seconds of demo time, not", value);
             }
             options.from = v;
+            fromText = value;
         } else if (std::strcmp(arg, "--to") == 0) {
             if (!number(value, v) || v < 0) {
                 return reject("--to takes seconds of demo time, not", value);
             }
             options.to = v;
+            toText = value;
         } else if (std::strcmp(arg, "--stats") == 0) {
             options.statsFile = value;
         } else if (std::strcmp(arg, "--data") == 0) {
@@ -83,8 +108,27 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
         std::fprintf(stderr, "%s", kUsage);
         return false;
     }
-    if (options.video && options.to >= 0 && options.to <= options.from) {
-        return reject("--to must come after --from:", "");
+    if (options.video) {
+        // The span lies within the show, which ends at its program's end time.
+        const double end =
+            (options.singleSample ? singleSampleVariant : multisampleVariant).endTime;
+        char what[128];
+        if (options.from >= end) {
+            std::snprintf(what, sizeof what,
+                          "--from must come before the end of the show at %g s of demo time, not",
+                          end);
+            return reject(what, fromText);
+        }
+        if (options.to > end) {
+            std::snprintf(what, sizeof what,
+                          "--to must come no later than the end of the show at %g s of demo time, "
+                          "not",
+                          end);
+            return reject(what, toText);
+        }
+        if (options.to >= 0 && options.to <= options.from) {
+            return reject("--to must come after --from:", "");
+        }
     }
     return true;
 }

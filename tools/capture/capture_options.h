@@ -5,18 +5,18 @@
 // What quillastra-capture was asked to do.
 struct CaptureOptions {
     bool video = false;     // --video, else a single frame (--time)
-    double showTime = 0.0;  // --time: a show time
+    double showTime = 0.0;  // --time: a show time, -3 to 300
     std::string out;        // --out (frame) or --video (file)
     int width = 1280;
     int height = 720;
     int fps = 60;
-    double from = 0.0;  // demo time of the first video frame
-    double to = -1.0;   // demo time of the last; < 0: the end of the show
+    double from = 0.0;  // demo time of the first video frame, before the end of the show
+    double to = -1.0;   // demo time of the last, up to the end; < 0: the end of the show
     bool singleSample = false;
     std::string statsFile;  // --stats
     std::string dataDir;    // --data: where textures/ and music/ are
 };
 
-// Parses argv; on a bad or missing argument prints why (and the usage) to
-// standard error and returns false.
+// Parses argv; on a bad, missing or out-of-range argument prints why (and the
+// usage) to standard error and returns false.
 bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options);

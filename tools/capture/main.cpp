@@ -18,8 +18,9 @@
 #include "demo/demo_start.h"
 #include "demo/frame_step.h"
 #include "demo/music_sources.h"
+#include "demo/show_seek.h"
+#include "platform/data_directory.h"
 #include "platform/headless_gl.h"
-#include "show/show_clock.h"
 
 namespace {
 
@@ -51,13 +52,18 @@ bool openSession(Session& s, const CaptureOptions& options) {
 
     // The show's own start-up, with its own messages.
     LoadFailure failure;
-    if (!startShow(s.state, *s.variant, options.width, options.height, failure)) {
+    const bool loaded = startShow(s.state, *s.variant, options.width, options.height, failure);
+    for (const std::string& warning : failure.warnings) {
+        std::fprintf(stderr, "%s\n", warning.c_str());
+    }
+    if (!loaded) {
         std::fprintf(stderr, "%s: %s\n", failure.caption.c_str(), failure.text.c_str());
         return false;
     }
     std::string reason;
     if (!decodeMp3Mono(musicFile, s.music.audio, reason) || s.music.audio.rate <= 0) {
-        std::fprintf(stderr, "Quillastra  : Problem initializing FMod. \nNo sound file.\n");
+        std::fprintf(stderr, "Quillastra  : Problem initializing FMod. \nNo sound file.\n%s\n",
+                     reason.c_str());
         return false;
     }
     if (!openSpectrumAnalyser(s.music.analyser)) {
@@ -70,14 +76,6 @@ bool openSession(Session& s, const CaptureOptions& options) {
                                     [](void*) { return kTicksPerSecond; }};
     startDemoClock(s.state);
     return true;
-}
-
-// Runs the clocks forward by one step of demo time without drawing.
-void advanceUndrawn(Session& s, double step) {
-    Show& show = *s.state.show;
-    s.state.demo.demoTime += step;
-    show.stepPhase += 1.5 * step;
-    show.showTime += warpFrameStep(show.showTime, step);
 }
 
 // Draws one frame `step` seconds of demo time after the previous one.
@@ -99,14 +97,9 @@ void readFrame(const CaptureOptions& options, std::vector<uint8_t>& pixels, int 
 }
 
 int captureFrame(Session& s, const CaptureOptions& options) {
-    constexpr double kStep = 1.0 / 60.0;
-    Show& show = *s.state.show;
-    while (show.showTime + warpFrameStep(show.showTime, kStep) < options.showTime) {
-        advanceUndrawn(s, kStep);
-    }
+    advanceNearShowTime(s.state, options.showTime);
     // The last step lands exactly on the show time asked for.
-    const double step =
-        std::max(0.0, (options.showTime - show.showTime) / warpFrameStep(show.showTime, 1.0));
+    const double step = stepToShowTime(s.state, options.showTime);
     drawFrame(s, step);
     std::vector<uint8_t> pixels;
     readFrame(options, pixels, 3);
@@ -139,35 +132,72 @@ bool ffmpegAvailable() {
     return false;
 }
 
+// SIGHUP, SIGINT and SIGTERM end a video early but whole: they are held
+// while frames are made and looked for between frames, and the capture then
+// closes the pipe so that ffmpeg finishes the file. ffmpeg ignores a hangup
+// (it finishes its file by itself on SIGINT and SIGTERM).
+constexpr int kStopSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
+const char* signalName(int signal) {
+    return signal == SIGHUP ? "SIGHUP" : signal == SIGINT ? "SIGINT" : "SIGTERM";
+}
+
+FILE* startFfmpeg(const std::string& command) {
+    std::signal(SIGHUP, SIG_IGN);  // inherited by ffmpeg
+    FILE* pipe = popen(command.c_str(), "w");
+    std::signal(SIGHUP, SIG_DFL);
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : kStopSignals) {
+        sigaddset(&held, signal);
+    }
+    sigprocmask(SIG_BLOCK, &held, nullptr);
+    return pipe;
+}
+
+// The first stop signal that arrived, or 0.
+int stopSignal() {
+    sigset_t pending;
+    sigpending(&pending);
+    for (int signal : kStopSignals) {
+        if (sigismember(&pending, signal) == 1) {
+            return signal;
+        }
+    }
+    return 0;
+}
+
 int captureVideo(Session& s, const CaptureOptions& options) {
     const double end = options.to >= 0 ? options.to : s.variant->endTime;
     const double step = 1.0 / options.fps;
     while (s.state.demo.demoTime + step <= options.from) {
-        advanceUndrawn(s, step);
+        advanceUndrawn(s.state, step);
     }
     if (s.state.demo.demoTime < options.from) {
-        advanceUndrawn(s, options.from - s.state.demo.demoTime);
+        advanceUndrawn(s.state, options.from - s.state.demo.demoTime);
     }
+    // The statistics file first: a path that cannot be written stops the
+    // capture before ffmpeg makes an empty video.
+    std::unique_ptr<FILE, int (*)(FILE*)> stats(nullptr, &std::fclose);
+    if (!options.statsFile.empty()) {
+        stats.reset(std::fopen(options.statsFile.c_str(), "w"));
+        if (!stats) {
+            return fail("cannot write " + options.statsFile), 1;
+        }
+        std::fprintf(stats.get(), "demo_time,show_time,draw_ms,readback_ms\n");
+    }
+    // Music shorter than the span is padded with silence; the video sets the length.
     const std::string command =
         "ffmpeg -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s " +
         std::to_string(options.width) + "x" + std::to_string(options.height) + " -r " +
         std::to_string(options.fps) + " -i - -ss " + std::to_string(options.from) + " -i " +
         quoted(musicFile) +
         " -map 0:v -map 1:a -vf vflip -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p "
-        "-c:a aac -b:a 192k -shortest " +
+        "-af apad -c:a aac -b:a 192k -shortest " +
         quoted(options.out);
-    FILE* pipe = popen(command.c_str(), "w");
+    FILE* pipe = startFfmpeg(command);
     if (pipe == nullptr) {
         return fail("cannot start ffmpeg"), 1;
-    }
-    FILE* stats = nullptr;
-    if (!options.statsFile.empty()) {
-        stats = std::fopen(options.statsFile.c_str(), "w");
-        if (stats == nullptr) {
-            pclose(pipe);
-            return fail("cannot write " + options.statsFile), 1;
-        }
-        std::fprintf(stats, "demo_time,show_time,draw_ms,readback_ms\n");
     }
 
     using Clock = std::chrono::steady_clock;
@@ -176,20 +206,27 @@ int captureVideo(Session& s, const CaptureOptions& options) {
     const int total = static_cast<int>(std::floor((end - options.from) * options.fps)) + 1;
     std::vector<uint8_t> pixels;
     bool written = true;
+    bool statsWritten = true;
+    int stopped = 0;
     int frame = 0;
-    for (; frame < total && written; ++frame) {
+    for (; frame < total && written && statsWritten && stopped == 0; ++frame) {
         const auto drawStart = Clock::now();
         const FrameOutcome outcome = drawFrame(s, frame == 0 ? 0.0 : step);
         glFinish();
         const auto drawEnd = Clock::now();
         readFrame(options, pixels, 4);
         written = std::fwrite(pixels.data(), 1, pixels.size(), pipe) == pixels.size();
+        if (!written) {
+            stopped = stopSignal();
+            break;  // this frame did not go through
+        }
         const auto handed = Clock::now();
-        if (stats != nullptr) {
-            std::fprintf(stats, "%.6f,%.6f,%.3f,%.3f\n", s.state.demo.demoTime,
+        if (stats) {
+            std::fprintf(stats.get(), "%.6f,%.6f,%.3f,%.3f\n", s.state.demo.demoTime,
                          s.state.show->showTime,
                          std::chrono::duration<double, std::milli>(drawEnd - drawStart).count(),
                          std::chrono::duration<double, std::milli>(handed - drawEnd).count());
+            statsWritten = std::ferror(stats.get()) == 0;
         }
         if (handed - lastReport > std::chrono::milliseconds(500) || frame + 1 == total) {
             lastReport = handed;
@@ -200,16 +237,26 @@ int captureVideo(Session& s, const CaptureOptions& options) {
                          total, s.state.show->showTime, rate, static_cast<int>(left) / 60,
                          static_cast<int>(left) % 60);
         }
+        stopped = stopSignal();
         if (outcome == FrameOutcome::showOver) {
             ++frame;
             break;
         }
     }
     std::fprintf(stderr, "\n");
-    if (stats != nullptr) {
-        std::fclose(stats);
+    if (stats) {
+        statsWritten = std::fclose(stats.release()) == 0 && statsWritten;
     }
     const int status = pclose(pipe);
+    stopped = stopped != 0 ? stopped : stopSignal();
+    if (stopped != 0) {
+        std::fprintf(stderr, "quillastra-capture: stopped by %s; %s ends after %d frames\n",
+                     signalName(stopped), options.out.c_str(), frame);
+        return 128 + stopped;
+    }
+    if (!statsWritten) {
+        return fail("cannot write " + options.statsFile), 1;
+    }
     if (!written || status != 0) {
         return fail("ffmpeg could not write " + options.out), 1;
     }
@@ -251,8 +298,15 @@ int main(int argc, char** argv) {
     if (options.video && !ffmpegAvailable()) {
         return fail("ffmpeg is not installed; --video needs it to encode"), 1;
     }
-    if (!options.dataDir.empty() && chdir(options.dataDir.c_str()) != 0) {
-        return fail("no data directory " + options.dataDir), 1;
+    // The show's data, looked for as the show looks for it.
+    std::vector<std::string> required = showDataFiles();
+    required.emplace_back(musicFile);
+    const DataLookup data = findDataDirectory(processDataSearch(options.dataDir), required);
+    if (data.directory.empty()) {
+        return fail(data.message), 1;
+    }
+    if (chdir(data.directory.c_str()) != 0) {
+        return fail("cannot enter the data directory " + data.directory), 1;
     }
     std::signal(SIGPIPE, SIG_IGN);  // a failing ffmpeg is reported, not fatal
     Session session;

@@ -254,8 +254,10 @@ int runContact(int argc, char** argv) {
     std::vector<ShapeFile> shapeFiles;
     for (const ShapeEntry& s : shapeEntries()) {
         ShapeFile contents;
-        if (!readShapeFile(dir + s.file, contents)) {
-            std::fprintf(stderr, "quillastra-inspect: cannot read %s%s\n", dir.c_str(), s.file);
+        std::string reason;
+        if (!readShapeFile(dir + s.file, contents, reason)) {
+            std::fprintf(stderr, "quillastra-inspect: cannot read %s%s: %s\n", dir.c_str(), s.file,
+                         reason.c_str());
             return 1;
         }
         shapeFiles.push_back(std::move(contents));

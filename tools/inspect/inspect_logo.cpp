@@ -20,7 +20,11 @@ int runLogo(int argc, char** argv) {
     int width = 0;
     int height = 0;
     LoadFailure failure;
-    if (!loadJpegPixels(argv[0], rgb, width, height, failure)) {
+    const bool loaded = loadJpegPixels(argv[0], rgb, width, height, failure);
+    for (const std::string& warning : failure.warnings) {
+        std::fprintf(stderr, "logo: %s\n", warning.c_str());
+    }
+    if (!loaded) {
         std::fprintf(stderr, "logo: %s cannot be read as a JPEG picture\n", argv[0]);
         return 1;
     }

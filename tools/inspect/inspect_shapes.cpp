@@ -32,9 +32,10 @@ int runShapes(int argc, char** argv) {
         return 2;
     }
     ShapeFile file;
-    if (!readShapeFile(argv[0], file)) {
-        std::fprintf(stderr, "shapes: %s is missing, truncated or not an outline-shape file\n",
-                     argv[0]);
+    std::string reason;
+    if (!readShapeFile(argv[0], file, reason)) {
+        std::fprintf(stderr, "shapes: %s is not an outline-shape file the show can load: %s\n",
+                     argv[0], reason.c_str());
         return 1;
     }
     const int base = listBaseFor(argv[0]);

@@ -32,7 +32,13 @@ int main(int argc, char** argv) {
     }
     for (const InspectCommand& c : inspectCommands()) {
         if (std::strcmp(argv[1], c.name) == 0) {
-            return c.run(argc - 2, argv + 2);
+            const int code = c.run(argc - 2, argv + 2);
+            // What the commands print is part of their result too.
+            if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+                std::fprintf(stderr, "quillastra-inspect: cannot write standard output\n");
+                return code != 0 ? code : 1;
+            }
+            return code;
         }
     }
     std::fprintf(stderr, "quillastra-inspect: unknown command '%s'\n", argv[1]);
