@@ -61,23 +61,25 @@ TEST_F(DataDirectory, TakesTheFirstCompleteCandidateInOrder) {
 
 TEST_F(DataDirectory, ADirectoryNamedByTheUserIsTheOnlyCandidate) {
     fill("bin/data", 2);
+    // Taken even when incomplete: the show then names the missing file.
     const std::string partial = fill("named", 1);
+    EXPECT_EQ(findDataDirectory(search(partial), kRequired).directory, partial);
+    EXPECT_EQ(findDataDirectory(search("", partial), kRequired).directory, partial);
+    const std::string nowhere = (root_ / "nowhere").string();
     const struct {
         DataSearch search;
         const char* says;
     } cases[] = {
-        {search(partial), "given with --data"},
-        {search("", partial), "named by QUILLASTRA_DATA"},
-        {search((root_ / "nowhere").string()), "no such directory"},
+        {search(nowhere), "(given with --data)"},
+        {search("", nowhere), "(named by QUILLASTRA_DATA)"},
     };
     for (const auto& c : cases) {
         const DataLookup lookup = findDataDirectory(c.search, kRequired);
         EXPECT_EQ(lookup.directory, "");
-        EXPECT_NE(lookup.message.find(c.says), std::string::npos) << lookup.message;
-        EXPECT_EQ(lookup.message.find("bin/data"), std::string::npos) << lookup.message;
+        EXPECT_NE(lookup.message.find("no data directory " + nowhere + " " + c.says),
+                  std::string::npos)
+            << lookup.message;
     }
-    EXPECT_NE(findDataDirectory(search(partial), kRequired).message.find("no music/piece.mp3"),
-              std::string::npos);
 }
 
 TEST_F(DataDirectory, NoneCompleteNamesEveryPlaceItLooked) {

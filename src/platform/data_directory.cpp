@@ -43,24 +43,32 @@ std::string firstMissing(const fs::path& directory, const std::vector<std::strin
 }  // namespace
 
 DataLookup findDataDirectory(const DataSearch& search, const std::vector<std::string>& required) {
-    std::vector<std::string> candidates;
-    if (!search.argument.empty()) {
-        candidates.push_back(search.argument);
-    } else if (!search.environment.empty()) {
-        candidates.push_back(search.environment);
-    } else {
-        if (!search.executableDirectory.empty()) {
-            const fs::path beside(search.executableDirectory);
-            candidates.push_back((beside / "data").string());
-            candidates.push_back(
-                (beside / ".." / "share" / "quillastra").lexically_normal().string());
+    DataLookup lookup;
+    // A directory the user named is taken if it exists: a file missing there
+    // is reported by whatever reads it, with its own message.
+    const bool fromArgument = !search.argument.empty();
+    if (fromArgument || !search.environment.empty()) {
+        const std::string& named = fromArgument ? search.argument : search.environment;
+        std::error_code error;
+        if (fs::is_directory(named, error)) {
+            lookup.directory = named;
+        } else {
+            lookup.message =
+                std::string("no data directory ") + named +
+                (fromArgument ? " (given with --data)" : " (named by QUILLASTRA_DATA)");
         }
-        if (!search.workingDirectory.empty()) {
-            candidates.push_back(search.workingDirectory);
-        }
+        return lookup;
     }
 
-    DataLookup lookup;
+    std::vector<std::string> candidates;
+    if (!search.executableDirectory.empty()) {
+        const fs::path beside(search.executableDirectory);
+        candidates.push_back((beside / "data").string());
+        candidates.push_back((beside / ".." / "share" / "quillastra").lexically_normal().string());
+    }
+    if (!search.workingDirectory.empty()) {
+        candidates.push_back(search.workingDirectory);
+    }
     std::string looked;
     for (const std::string& candidate : candidates) {
         const std::string missing = firstMissing(candidate, required);
@@ -70,9 +78,7 @@ DataLookup findDataDirectory(const DataSearch& search, const std::vector<std::st
         }
         looked += "\n  " + candidate + " (" + missing + ")";
     }
-    const char* hint = !search.argument.empty()      ? " given with --data"
-                       : !search.environment.empty() ? " named by QUILLASTRA_DATA"
-                                                     : "";
-    lookup.message = std::string("no complete data directory") + hint + "; looked in:" + looked;
+    lookup.message = "no complete data directory; looked in:" + looked +
+                     "\n(name one with --data DIR or QUILLASTRA_DATA)";
     return lookup;
 }

@@ -7,7 +7,9 @@
 // the QUILLASTRA_DATA environment variable, a "data" directory beside the
 // executable (a build tree), "../share/quillastra" beside it (an installed
 // tree), and the working directory. A directory named by the user (argument
-// or variable) is the only candidate: a wrong one is reported, not skipped.
+// or variable) is the only candidate, taken when it exists: a file missing
+// there is for the reader of that file to report. The others must hold
+// every required file.
 struct DataSearch {
     std::string argument;     // --data, empty when not given
     std::string environment;  // QUILLASTRA_DATA, empty when not set
@@ -24,6 +26,5 @@ struct DataLookup {
     std::string message;    // when none is: where it looked and what was missing
 };
 
-// The first candidate that holds every one of `required` (paths relative to
-// the data directory).
+// The directory to use, or a message naming where it looked.
 DataLookup findDataDirectory(const DataSearch& search, const std::vector<std::string>& required);
