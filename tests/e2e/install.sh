@@ -6,10 +6,9 @@
 # Usage: install.sh BUILD_DIR [DATA_DIR]
 set -euo pipefail
 
-build=$(cd "${1:?usage: install.sh BUILD_DIR [DATA_DIR]}" && pwd)
 work=$(mktemp -d)
 source "$(dirname "$0")/support/x_session.sh"
-data=$(data_directory "$build" "${2:-}")
+show_script_arguments install.sh "$@"
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||

@@ -9,12 +9,9 @@
 # Usage: rehearsal.sh BUILD_DIR [DATA_DIR]
 set -euo pipefail
 
-build=$(cd "${1:?usage: rehearsal.sh BUILD_DIR [DATA_DIR]}" && pwd)
-shots="$build/e2e-screenshots"
-mkdir -p "$shots"
 work=$(mktemp -d)
 source "$(dirname "$0")/support/x_session.sh"
-data=$(data_directory "$build" "${2:-}")
+show_script_arguments rehearsal.sh "$@"
 start_x_session 1280 1024
 
 mkdir -p "$work/elsewhere"

@@ -8,12 +8,9 @@
 # Usage: shell_window.sh BUILD_DIR [DATA_DIR]   (screenshots go to BUILD_DIR/e2e-screenshots)
 set -euo pipefail
 
-build=$(cd "${1:?usage: shell_window.sh BUILD_DIR [DATA_DIR]}" && pwd)
-shots="$build/e2e-screenshots"
-mkdir -p "$shots"
 work=$(mktemp -d)
 source "$(dirname "$0")/support/x_session.sh"
-data=$(data_directory "$build" "${2:-}")
+show_script_arguments shell_window.sh "$@"
 start_x_session 1280 1024
 
 # click_dialog DIALOG X Y: a click at dialog units (X, Y) of the 179 x 88 dialog.

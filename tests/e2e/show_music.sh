@@ -7,12 +7,9 @@
 # Usage: show_music.sh BUILD_DIR [DATA_DIR]
 set -euo pipefail
 
-build=$(cd "${1:?usage: show_music.sh BUILD_DIR [DATA_DIR]}" && pwd)
-shots="$build/e2e-screenshots"
-mkdir -p "$shots"
 work=$(mktemp -d)
 source "$(dirname "$0")/support/x_session.sh"
-data=$(data_directory "$build" "${2:-}")
+show_script_arguments show_music.sh "$@"
 start_x_session 1280 1024
 
 (cd "$data" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" \

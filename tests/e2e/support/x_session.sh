@@ -6,6 +6,16 @@ xvfb_pid=""
 wm_pid=""
 program_pid=""
 
+# show_script_arguments SCRIPT BUILD [DATA]: the build (absolute), its
+# screenshot directory (made) and the data directory of a script that runs
+# the show, from the script's arguments.
+show_script_arguments() {
+    build=$(cd "${2:?usage: $1 BUILD_DIR [DATA_DIR]}" && pwd)
+    shots="$build/e2e-screenshots"
+    mkdir -p "$shots"
+    data=$(data_directory "$build" "${3:-}")
+}
+
 # data_directory BUILD [DATA]: the baked data the show runs in (BUILD/data by default).
 data_directory() {
     (cd "${2:-$1/data}" 2>/dev/null && pwd) || {
