@@ -17,13 +17,8 @@ void beginLayer(RenderContext& context) {
 
 }  // namespace
 
-FirstHalfFrame firstHalfFrame(Show& show, RenderContext& context) {
-    return FirstHalfFrame{show,          context,          showGenerator,
-                          show.showTime, showTreble(show), showBass(show)};
-}
-
 void drawFirstHalf(Show& show, RenderContext& context) {
-    const FirstHalfFrame frame = firstHalfFrame(show, context);
+    const SceneFrame frame = sceneFrame(show, context);
 
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

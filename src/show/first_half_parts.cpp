@@ -1,29 +1,10 @@
 #include "show/first_half_parts.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include "base/curves.h"
-
-double frameRamp(const FirstHalfFrame& frame, double a, double k) {
-    return ramp(frame.t, a, k);
-}
-
-void bindSlot(const FirstHalfFrame& frame, int slot) {
-    bindShowTexture(frame.show, frame.context, slot);
-}
 
 void blendOn(GLenum source, GLenum destination) {
     glEnable(GL_BLEND);
     glBlendFunc(source, destination);
-}
-
-void texturing(bool on) {
-    if (on) {
-        glEnable(GL_TEXTURE_2D);
-    } else {
-        glDisable(GL_TEXTURE_2D);
-    }
 }
 
 void flatQuad(double x0, double y0, double x1, double y1) {
@@ -33,10 +14,6 @@ void flatQuad(double x0, double y0, double x1, double y1) {
     glVertex3d(x1, y1, 0.0);
     glVertex3d(x0, y1, 0.0);
     glEnd();
-}
-
-float lineWidthFor(int width, double divisor) {
-    return static_cast<float>(std::max(1.0, width / divisor));
 }
 
 int walkerFrame(double clock) {

@@ -2,16 +2,9 @@
 
 #include <GL/gl.h>
 
-#include "base/vec4.h"
 #include "show/first_half.h"
 
 // Small drawing pieces both layers of the first half repeat.
-
-// ramp(a, k) at the frame's show time.
-double frameRamp(const FirstHalfFrame& frame, double a, double k);
-
-// Binds a texture slot of the show.
-void bindSlot(const FirstHalfFrame& frame, int slot);
 
 // Blending on with the named factors.
 void blendOn(GLenum source, GLenum destination);
@@ -28,19 +21,8 @@ inline void alphaBlending() {
     blendOn(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void texturing(bool on);
-
 // An untextured axis-aligned quad from (x0, y0) to (x1, y1) at z = 0.
 void flatQuad(double x0, double y0, double x1, double y1);
-
-// A texture offset for the strokes.
-inline Vec4 texOffset(double u, double v) {
-    return makeVec(static_cast<float>(u), static_cast<float>(v), 0.0f);
-}
-
-// Line width in pixels for a window `width` pixels wide: width / divisor,
-// never below one pixel.
-float lineWidthFor(int width, double divisor);
 
 // Frame index (0..27) of the walker sheet for an animation clock: the clock
 // truncated, modulo 28, never negative.

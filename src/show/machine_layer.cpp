@@ -48,14 +48,14 @@ void moveTo(const Place& p) {
     glRotated(p.angle, 0, 0, 1);
 }
 
-void dialAt(const FirstHalfFrame& f, const Place& p, double turn) {
+void dialAt(const SceneFrame& f, const Place& p, double turn) {
     glPushMatrix();
     moveTo(p);
     drawDialWheel(f.random, turn, false);
     glPopMatrix();
 }
 
-void gadgetAt(const FirstHalfFrame& f, const Place& p, double phase, double length) {
+void gadgetAt(const SceneFrame& f, const Place& p, double phase, double length) {
     glPushMatrix();
     moveTo(p);
     drawTrackGadget(f.random, phase, length);
@@ -63,7 +63,7 @@ void gadgetAt(const FirstHalfFrame& f, const Place& p, double phase, double leng
 }
 
 // An eye on its own seed, untextured, with slot 24 bound.
-void eyeAt(const FirstHalfFrame& f, const Place& p, double phase) {
+void eyeAt(const SceneFrame& f, const Place& p, double phase) {
     showSeed(f.random, 52345345);
     texturing(false);
     bindSlot(f, 24);
@@ -73,7 +73,7 @@ void eyeAt(const FirstHalfFrame& f, const Place& p, double phase) {
     glPopMatrix();
 }
 
-void armAt(const FirstHalfFrame& f, const Place& p, double phase) {
+void armAt(const SceneFrame& f, const Place& p, double phase) {
     glPushMatrix();
     texturing(true);
     moveTo(p);
@@ -83,7 +83,7 @@ void armAt(const FirstHalfFrame& f, const Place& p, double phase) {
 }
 
 // Walkers print the sheet darkening what lies below.
-void beginWalker(const FirstHalfFrame& f) {
+void beginWalker(const SceneFrame& f) {
     texturing(true);
     darkenBlending();
     bindSlot(f, 50);
@@ -114,7 +114,7 @@ void setColour(const Rgb& c) {
 
 // 1 and 2: the paper darkens the first forty seconds, then the red pattern
 // takes over; 2 ends the push the layer began with.
-void paperOverlays(const FirstHalfFrame& f) {
+void paperOverlays(const SceneFrame& f) {
     bindSlot(f, 12);
     texturing(true);
     darkenBlending();
@@ -138,7 +138,7 @@ void paperOverlays(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void brightenShapes(const FirstHalfFrame& f) {
+void brightenShapes(const SceneFrame& f) {
     blendOn(GL_DST_COLOR, GL_ONE);
     glColor3f(0.3f, 0.3f, 0.3f);
     if (f.t < 37) {
@@ -155,7 +155,7 @@ void brightenShapes(const FirstHalfFrame& f) {
     glDisable(GL_BLEND);
 }
 
-void descendingWalkers(const FirstHalfFrame& f) {
+void descendingWalkers(const SceneFrame& f) {
     if (!(f.t > 88 && f.t < 111)) {
         return;
     }
@@ -178,7 +178,7 @@ void descendingWalkers(const FirstHalfFrame& f) {
 
 // 5 and 6: five strands a row on the figure paths, painted in from 50 s and
 // eaten from their start from 84 s, and four dial wheels in the same frame.
-void ropeBundleA(const FirstHalfFrame& f) {
+void ropeBundleA(const SceneFrame& f) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(50, 474, 0);
@@ -236,7 +236,7 @@ void ropeBundleA(const FirstHalfFrame& f) {
 }
 
 // The shadows of bundle C, three a row, on their own rows.
-void ropeBundleB(const FirstHalfFrame& f) {
+void ropeBundleB(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 240, 10);
     glDisable(GL_BLEND);
@@ -263,7 +263,7 @@ void ropeBundleB(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void ropeBundleC(const FirstHalfFrame& f) {
+void ropeBundleC(const SceneFrame& f) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(0, 240, 10);
@@ -297,7 +297,7 @@ void ropeBundleC(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void middleDials(const FirstHalfFrame& f) {
+void middleDials(const SceneFrame& f) {
     const double t = f.t;
     texturing(true);
     bindSlot(f, 24);
@@ -321,7 +321,7 @@ void middleDials(const FirstHalfFrame& f) {
     }
 }
 
-void middleGadgets(const FirstHalfFrame& f) {
+void middleGadgets(const SceneFrame& f) {
     const double t = f.t;
     texturing(true);
     bindSlot(f, 25);
@@ -336,7 +336,7 @@ void middleGadgets(const FirstHalfFrame& f) {
     }
 }
 
-void middleEyes(const FirstHalfFrame& f) {
+void middleEyes(const SceneFrame& f) {
     const double t = f.t;
     if (t > 80 && t < 98) {
         eyeAt(f, at(14.6, 592, 0, 0.6), t);
@@ -361,7 +361,7 @@ struct SideBundle {
     bool musicSkips;                // E shimmers with the treble
 };
 
-void sideBundle(const FirstHalfFrame& f, const SideBundle& b) {
+void sideBundle(const SceneFrame& f, const SideBundle& b) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(b.x, b.y, b.z);
@@ -402,7 +402,7 @@ void sideBundle(const FirstHalfFrame& f, const SideBundle& b) {
 
 // Bundle F: eight mirrored strands that grow in from about 62 s and are eaten
 // back from about 86 s; only the first carries barbs.
-void ropeBundleF(const FirstHalfFrame& f) {
+void ropeBundleF(const SceneFrame& f) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(21.533, 755, 30);
@@ -439,7 +439,7 @@ void ropeBundleF(const FirstHalfFrame& f) {
 }
 
 // Arms up the wander path, turning with where the path has got to.
-void wanderArms(const FirstHalfFrame& f) {
+void wanderArms(const SceneFrame& f) {
     showSeed(f.random, 100077);
     const double arms = 4.0 * (frameRamp(f, 84, 1) - frameRamp(f, 110, 1));
     for (int k = 0; k < arms; ++k) {
@@ -458,7 +458,7 @@ void wanderArms(const FirstHalfFrame& f) {
     }
 }
 
-void upperMachine(const FirstHalfFrame& f) {
+void upperMachine(const SceneFrame& f) {
     const double t = f.t;
     showSeed(f.random, 52345345);
     if (t > 104 && t < 124) {
@@ -478,7 +478,7 @@ void upperMachine(const FirstHalfFrame& f) {
     dialAt(f, at(-13.1, 727.2, 30, 0.1, 45), -1.5 * t);
 }
 
-void hangingArms(const FirstHalfFrame& f) {
+void hangingArms(const SceneFrame& f) {
     showSeed(f.random, 100021);
     if (!(f.t > 94 && f.t < 128)) {
         return;
@@ -489,7 +489,7 @@ void hangingArms(const FirstHalfFrame& f) {
     }
 }
 
-void marchingWalkers(const FirstHalfFrame& f) {
+void marchingWalkers(const SceneFrame& f) {
     if (f.t > 50 && f.t < 65) {
         showSeed(f.random, 24234);
         for (int m = 0; m < 10; ++m) {
@@ -506,7 +506,7 @@ void marchingWalkers(const FirstHalfFrame& f) {
     glDisable(GL_BLEND);
 }
 
-void armRow(const FirstHalfFrame& f) {
+void armRow(const SceneFrame& f) {
     showSeed(f.random, 42342314);
     const double arms = 5.0 * frameRamp(f, 116, 0.3);
     for (int k = 0; k < arms; ++k) {
@@ -516,8 +516,7 @@ void armRow(const FirstHalfFrame& f) {
 
 // One set of towers: a black shadow, the tiled tower over it and a glint.
 // Their heights come from the runtime's rand(), which nothing reseeds.
-void towerSet(const FirstHalfFrame& f, double count, double (*xFor)(double), int heights,
-              int lowest) {
+void towerSet(const SceneFrame& f, double count, double (*xFor)(double), int heights, int lowest) {
     for (int j = 0; j < count; ++j) {
         const double u1 = frand(f.random);
         const double u2 = frand(f.random);
@@ -538,7 +537,7 @@ void towerSet(const FirstHalfFrame& f, double count, double (*xFor)(double), int
     }
 }
 
-void towers(const FirstHalfFrame& f) {
+void towers(const SceneFrame& f) {
     glDisable(GL_BLEND);
     texturing(true);
     glEnable(GL_DEPTH_TEST);
@@ -553,7 +552,7 @@ void towers(const FirstHalfFrame& f) {
         f, 25.0 * a, [](double u2) { return 48.0 * (u2 + 1.0); }, 50, 5);
 }
 
-void portraitCard(const FirstHalfFrame& f) {
+void portraitCard(const SceneFrame& f) {
     glDisable(GL_DEPTH_TEST);
     texturing(true);
     glPushMatrix();
@@ -581,7 +580,7 @@ void hangingString(double hx, double hy, int points, double step) {
     glEnd();
 }
 
-void hangingFigures(const FirstHalfFrame& f) {
+void hangingFigures(const SceneFrame& f) {
     const double t = f.t;
     showSeed(f.random, 2867586940u);
     const double figures = 8.0 * frameRamp(f, 112, 0.35);
@@ -623,7 +622,7 @@ void hangingFigures(const FirstHalfFrame& f) {
     }
 }
 
-void cartWheels(const FirstHalfFrame& f) {
+void cartWheels(const SceneFrame& f) {
     glPushMatrix();
     glTranslated((f.t - 117) * 3.2 - 52, 859.2, 10);
     bindSlot(f, 24);
@@ -638,7 +637,7 @@ void cartWheels(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void walkersToTheRight(const FirstHalfFrame& f) {
+void walkersToTheRight(const SceneFrame& f) {
     if (!(f.t > 117 && f.t < 129)) {
         return;
     }
@@ -657,7 +656,7 @@ void walkersToTheRight(const FirstHalfFrame& f) {
     }
 }
 
-void ropeBundleG(const FirstHalfFrame& f) {
+void ropeBundleG(const SceneFrame& f) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(-14.6, 815.4, 10);
@@ -688,7 +687,7 @@ void ropeBundleG(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void topDial(const FirstHalfFrame& f) {
+void topDial(const SceneFrame& f) {
     showSeed(f.random, 52345389);
     if (f.t > 105) {
         texturing(false);
@@ -697,7 +696,7 @@ void topDial(const FirstHalfFrame& f) {
     }
 }
 
-void topGadgets(const FirstHalfFrame& f) {
+void topGadgets(const SceneFrame& f) {
     const double t = f.t;
     showSeed(f.random, 52345389);
     if (!(t > 116)) {
@@ -721,7 +720,7 @@ void topGadgets(const FirstHalfFrame& f) {
 
 }  // namespace
 
-void drawMachineLayer(const FirstHalfFrame& f) {
+void drawMachineLayer(const SceneFrame& f) {
     paperOverlays(f);
     brightenShapes(f);
     descendingWalkers(f);

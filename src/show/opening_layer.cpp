@@ -36,7 +36,7 @@ void backdrop() {
 
 // Three strands a row on strandPaths[30 + n], growing from 40 s, the rows
 // coming and going with their envelope; the music skips shimmer them.
-void strandRows(const FirstHalfFrame& f) {
+void strandRows(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 240, 10);
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -57,7 +57,7 @@ void strandRows(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void strandTriplets(const FirstHalfFrame& f) {
+void strandTriplets(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 260, 10);
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -84,7 +84,7 @@ void panels() {
 
 // Ten stripes, each tinted by one draw of the running generator: they carry
 // on from whatever the strand rows left in it.
-void verticalStripes(const FirstHalfFrame& f) {
+void verticalStripes(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 406, 0);
     for (int b = 0; b < 10; ++b) {
@@ -95,7 +95,7 @@ void verticalStripes(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void horizontalStripes(const FirstHalfFrame& f) {
+void horizontalStripes(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 204, 0);
     for (int b = 0; b < 10; ++b) {
@@ -111,7 +111,7 @@ double waterHeight(double x, double t) {
            std::sin(0.23 * x + 1.2 * t);
 }
 
-void waterLine(const FirstHalfFrame& f) {
+void waterLine(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 406, 0);
     glColor3f(0.0f, 0.3f, 0.5f);
@@ -137,7 +137,7 @@ struct Ornament {
     float r, g, b;
 };
 
-void scrollOrnamentAt(const FirstHalfFrame& f, const Ornament& o) {
+void scrollOrnamentAt(const SceneFrame& f, const Ornament& o) {
     glPushMatrix();
     texturing(true);
     glDisable(GL_BLEND);
@@ -150,7 +150,7 @@ void scrollOrnamentAt(const FirstHalfFrame& f, const Ornament& o) {
     glPopMatrix();
 }
 
-void scrollOrnaments(const FirstHalfFrame& f) {
+void scrollOrnaments(const SceneFrame& f) {
     const double t = f.t;
     const double rise = 12.4 * std::max(0.0, (t - 126.2) * 1.2);
     if (t > 115) {
@@ -167,7 +167,7 @@ void scrollOrnaments(const FirstHalfFrame& f) {
     }
 }
 
-void blade(const FirstHalfFrame& f, int slot, double angle) {
+void blade(const SceneFrame& f, int slot, double angle) {
     glPushMatrix();
     bindSlot(f, slot);
     drawQuad(angle, 60, 60);
@@ -176,7 +176,7 @@ void blade(const FirstHalfFrame& f, int slot, double angle) {
 
 // The scissors snip along y = 940 with the step clock; the black mask behind
 // them stays put in the world and jumps left with every snip.
-void scissors(const FirstHalfFrame& f) {
+void scissors(const SceneFrame& f) {
     if (!(f.t > 125)) {
         return;
     }
@@ -211,11 +211,11 @@ void scissors(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-double tallStrandRows(const FirstHalfFrame& f) {
+double tallStrandRows(const SceneFrame& f) {
     return 15.0 * (frameRamp(f, 15, 0.2) - frameRamp(f, 49, 0.3));
 }
 
-void tallStrands(const FirstHalfFrame& f) {
+void tallStrands(const SceneFrame& f) {
     glDisable(GL_DEPTH_TEST);
     texturing(false);
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -229,7 +229,7 @@ void tallStrands(const FirstHalfFrame& f) {
     }
 }
 
-void strandCrawlers(const FirstHalfFrame& f) {
+void strandCrawlers(const SceneFrame& f) {
     glPushMatrix();
     bindSlot(f, 10);
     showSeed(f.random, 42344234);
@@ -246,7 +246,7 @@ void strandCrawlers(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void earlyBlackShapes(const FirstHalfFrame& f) {
+void earlyBlackShapes(const SceneFrame& f) {
     const double t = f.t;
     glColor3f(0.0f, 0.0f, 0.0f);
     if (t < 33) {
@@ -263,7 +263,7 @@ void earlyBlackShapes(const FirstHalfFrame& f) {
     }
 }
 
-void card(const FirstHalfFrame& f) {
+void card(const SceneFrame& f) {
     glPushMatrix();
     texturing(true);
     multiplyBlending();
@@ -282,7 +282,7 @@ void card(const FirstHalfFrame& f) {
 
 // The two red shapes print over what lies below; this one is scaled before it
 // is turned.
-void redShapes(const FirstHalfFrame& f) {
+void redShapes(const SceneFrame& f) {
     multiplyBlending();
     glColor3f(0.7f, 0.0f, 0.0f);
     if (f.t > 2 && f.t < 35.78) {
@@ -303,7 +303,7 @@ void redShapes(const FirstHalfFrame& f) {
 
 // The logo's outlines drawn line by line from 14 s, each line running out
 // from its start, all gone by 29 s.
-void redContours(const FirstHalfFrame& f) {
+void redContours(const SceneFrame& f) {
     const auto& contours = f.show.paths.contourPaths;
     glColor3f(0.7f, 0.0f, 0.0f);
     glLineWidth(lineWidthFor(f.context.viewWidth, 450.0));
@@ -321,7 +321,7 @@ void redContours(const FirstHalfFrame& f) {
     }
 }
 
-void blobSpots(const FirstHalfFrame& f) {
+void blobSpots(const SceneFrame& f) {
     const double spots = 14.0 * (1.0 - frameRamp(f, 32, 1));
     darkenBlending();
     texturing(true);
@@ -338,7 +338,7 @@ void blobSpots(const FirstHalfFrame& f) {
     }
 }
 
-void tendrils(const FirstHalfFrame& f) {
+void tendrils(const SceneFrame& f) {
     const double rows = 20.0 * (frameRamp(f, 2, 1) - frameRamp(f, 25, 1));
     for (int i = 0; i < rows; ++i) {
         const double u = frand(f.random);
@@ -352,7 +352,7 @@ void tendrils(const FirstHalfFrame& f) {
 
 // Two hundred creatures, each on its own swarm path, placed by where the long
 // wander path has got to; a few trail leaves between 7 and 32 s.
-void swarm(const FirstHalfFrame& f) {
+void swarm(const SceneFrame& f) {
     if (!(f.t < 95)) {
         return;
     }
@@ -387,7 +387,7 @@ void swarm(const FirstHalfFrame& f) {
     }
 }
 
-void titleCard(const FirstHalfFrame& f) {
+void titleCard(const SceneFrame& f) {
     if (!(f.t > 26 && f.t < 46)) {
         return;
     }
@@ -404,7 +404,7 @@ void titleCard(const FirstHalfFrame& f) {
 
 }  // namespace
 
-void drawOpeningLayer(const FirstHalfFrame& f) {
+void drawOpeningLayer(const SceneFrame& f) {
     const double t = f.t;
     backdrop();
     strandRows(f);

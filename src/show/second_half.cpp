@@ -21,7 +21,7 @@ void lookFromCamera(RenderContext& context) {
 
 // The backdrop: stripes, silhouettes, ornaments and the falling shapes, with
 // the depth test always passing so that it is painted strictly in order.
-void drawFirstGroup(const SecondHalfFrame& frame) {
+void drawFirstGroup(const SceneFrame& frame) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
@@ -44,7 +44,7 @@ void drawFirstGroup(const SecondHalfFrame& frame) {
 }
 
 // The canvas, the pictures, the trails, the glitter and the tower.
-void drawSecondGroup(const SecondHalfFrame& frame) {
+void drawSecondGroup(const SceneFrame& frame) {
     drawCanvasPattern(frame);
     drawFallingPictures(frame);
     glDisable(GL_BLEND);
@@ -69,7 +69,7 @@ void drawSecondGroup(const SecondHalfFrame& frame) {
 
 // The figure groups, interleaved with the eyes, the airship, the dark shapes,
 // the arm row and the man.
-void drawThirdGroup(const SecondHalfFrame& frame) {
+void drawThirdGroup(const SceneFrame& frame) {
     drawFigureGroup(frame, FigureGroup::a);
     drawFigureGroup(frame, FigureGroup::b);
     drawFigureGroup(frame, FigureGroup::c);
@@ -87,7 +87,7 @@ void drawThirdGroup(const SecondHalfFrame& frame) {
 }  // namespace
 
 void drawSecondHalf(Show& show, RenderContext& context) {
-    const SecondHalfFrame frame{show, context, show.showTime, showTreble(show)};
+    const SceneFrame frame = sceneFrame(show, context);
 
     drawFirstGroup(frame);
 

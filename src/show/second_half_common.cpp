@@ -5,10 +5,6 @@
 #include "base/counts.h"
 #include "show/second_half_layers.h"
 
-void bindSlot(const SecondHalfFrame& frame, int slot) {
-    bindShowTexture(frame.show, frame.context, slot);
-}
-
 double fractionalPart(double x) {
     return x - std::floor(x);
 }

@@ -1,0 +1,36 @@
+#include "show/scene_kit.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "base/curves.h"
+
+SceneFrame sceneFrame(Show& show, RenderContext& context) {
+    return SceneFrame{show,          context,          showGenerator,
+                      show.showTime, showTreble(show), showBass(show)};
+}
+
+double frameRamp(const SceneFrame& frame, double a, double k) {
+    return ramp(frame.t, a, k);
+}
+
+void bindSlot(const SceneFrame& frame, int slot) {
+    bindShowTexture(frame.show, frame.context, slot);
+}
+
+void texturing(bool on) {
+    if (on) {
+        glEnable(GL_TEXTURE_2D);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
+Vec4 texOffset(double u, double v) {
+    return makeVec(static_cast<float>(u), static_cast<float>(v), 0.0f);
+}
+
+float lineWidthFor(int width, double divisor) {
+    return static_cast<float>(std::max(1.0, width / divisor));
+}
