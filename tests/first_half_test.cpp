@@ -141,7 +141,7 @@ protected:
     // to its start unless told otherwise.
     Picture render(double t, const Eye& eye, bool restartRuntimeRand = true) {
         if (restartRuntimeRand) {
-            runtimeGenerator.state = 1;
+            show_->runtimeRandom.state = 1;
         }
         show_->showTime = t;
         setCamera(*context_, eye.x, eye.y, eye.z, eye.x, eye.y, 0, 0, 1, 0);
@@ -319,7 +319,7 @@ TEST_F(FirstHalf, SameShowTimeGivesTheSamePicture) {
         const Eye moving{12.0, 8.0 * t - 125.0, 60.0};
         const Picture first = render(t, moving);
         // Whatever the scenes' generator held before, every group reseeds it.
-        showGenerator.state = 0x9e3779b9u;
+        show_->random.state = 0x9e3779b9u;
         EXPECT_EQ(countDifferences(first, render(t, moving)), 0);
     }
     // The towers' heights come from the runtime's rand(), which nothing

@@ -88,4 +88,18 @@ TEST_F(ShowFrame, DispatcherSwitchesHalvesAfter141) {
     }
 }
 
+// The show's two generators: the runtime's stand-in starts where rand() does
+// and is left alone by whatever the scenes' generator is put through.
+TEST(ShowGenerators, AreIndependent) {
+    Show show;
+    EXPECT_EQ(show.runtimeRandom.state, 1u);
+    RandomGenerator runtime;
+    const int first = nextRandom(runtime);
+    showSeed(show.random, 7);
+    frand(show.random);
+    showRand(show.random);
+    EXPECT_EQ(show.runtimeRandom.state, 1u);
+    EXPECT_EQ(showRand(show.runtimeRandom), first);
+}
+
 }  // namespace

@@ -7,8 +7,7 @@
 #include "base/curves.h"
 
 SceneFrame sceneFrame(Show& show, RenderContext& context) {
-    return SceneFrame{show,          context,          showGenerator,
-                      show.showTime, showTreble(show), showBass(show)};
+    return SceneFrame{show, context, show.random, show.showTime, showTreble(show), showBass(show)};
 }
 
 double frameRamp(const SceneFrame& frame, double a, double k) {

@@ -88,7 +88,7 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    context.camera = showCameraAt(showTime, showGenerator);
+    context.camera = showCameraAt(showTime, random);
     context.lightCamera = lightCameraFor(context.camera);
     context.fovOffset += fovOffsetFor(context.viewWidth, context.viewHeight);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/texture_loader.h"
+#include "base/random.h"
 #include "render/render_context.h"
 #include "show/frame_record.h"
 #include "show/show_paths.h"
@@ -35,6 +36,15 @@ public:
     double towerStart = 218.0;
 
     ShowPaths paths;
+
+    // The show's generator: reseeded by the frame step, by the camera's
+    // shakes and by every random group of the scenes, which draw from it in
+    // a fixed order.
+    RandomGenerator random;
+    // A stand-in for the C runtime's rand(): the same formula with its own
+    // state from 1, never reseeded, so what it gives moves on every frame.
+    // Only the first half's towers draw from it.
+    RandomGenerator runtimeRandom;
 };
 
 // Read by the scene dispatcher: the show being drawn and its clock.

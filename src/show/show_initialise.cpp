@@ -116,7 +116,7 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
         }
     }
 
-    generateShowPaths(paths, showGenerator);
+    generateShowPaths(paths, random);
     showTime = -3.0;
     stepPhase = -0.3;
     return true;
