@@ -10,9 +10,6 @@
 #include "show/show_camera.h"
 #include "show/show_clock.h"
 
-Show* currentShow = nullptr;
-double currentShowTime = 0.0;
-
 void cgProfilesOff(RenderContext& context) {
     cgDisableVertexProfile(context.cg);
     cgDisableFragmentProfile(context.cg);
@@ -74,12 +71,10 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     context.currentFrame = &frame;
     std::copy(frame.spectrum, frame.spectrum + 256, spectrum);
-    currentShow = this;
 
     stepPhase += 1.5 * dt;
     dt = warpFrameStep(showTime, dt);
     showTime += dt;
-    currentShowTime = showTime;
 
     context.nearPlane = 0.01;
     context.farPlane = 250.0;
@@ -92,8 +87,8 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
     context.lightCamera = lightCameraFor(context.camera);
     context.fovOffset += fovOffsetFor(context.viewWidth, context.viewHeight);
 
-    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, 0, context.camera,
-                context.lightCamera);
+    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, this, 0,
+                context.camera, context.lightCamera);
 
     context.fovOffset = 0.0;
     applyShowProjection(context);
@@ -113,13 +108,14 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
     glFlush();
 }
 
-void dispatchScene(RenderContext& context) {
-    if (currentShow == nullptr) {
+void dispatchScene(void* user, RenderContext& context) {
+    Show* show = static_cast<Show*>(user);
+    if (show == nullptr) {
         return;
     }
-    if (currentShowTime <= 141.0) {
-        drawFirstHalf(*currentShow, context);
+    if (show->showTime <= 141.0) {
+        drawFirstHalf(*show, context);
     } else {
-        drawSecondHalf(*currentShow, context);
+        drawSecondHalf(*show, context);
     }
 }

@@ -47,10 +47,6 @@ public:
     RandomGenerator runtimeRandom;
 };
 
-// Read by the scene dispatcher: the show being drawn and its clock.
-extern Show* currentShow;
-extern double currentShowTime;
-
 // Switches the shader runtime's profiles off so the fixed-function pipeline draws.
 void cgProfilesOff(RenderContext& context);
 // Blending, lighting, colour material, light 0, texturing and fog off; white.
@@ -60,9 +56,9 @@ void applyShowProjection(const RenderContext& context);
 // Binds slot + the show's texture base.
 void bindShowTexture(const Show& show, const RenderContext& context, int slot);
 
-// The drawing callback of the lit pass: the first half up to 141.0 s of show
-// time, the second half after it.
-void dispatchScene(RenderContext& context);
+// The drawing callback of the lit pass, handed the show: the first half up to
+// 141.0 s of show time, the second half after it. A null show draws nothing.
+void dispatchScene(void* show, RenderContext& context);
 void drawFirstHalf(Show& show, RenderContext& context);
 void drawSecondHalf(Show& show, RenderContext& context);
 
