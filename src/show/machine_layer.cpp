@@ -58,7 +58,7 @@ void dialAt(const SceneFrame& f, const Place& p, double turn) {
 void gadgetAt(const SceneFrame& f, const Place& p, double phase, double length) {
     glPushMatrix();
     moveTo(p);
-    drawTrackGadget(f.random, phase, length);
+    drawTrackGadget(f.random, phase, length, f.show.scratch.gadget);
     glPopMatrix();
 }
 
@@ -78,7 +78,7 @@ void armAt(const SceneFrame& f, const Place& p, double phase) {
     texturing(true);
     moveTo(p);
     bindSlot(f, 24);
-    wheelArm(f.random, phase, false);
+    wheelArm(f.random, phase, false, f.show.scratch.armLine);
     glPopMatrix();
 }
 
@@ -453,7 +453,8 @@ void wanderArms(const SceneFrame& f) {
         const double u = frand(f.random);
         const Vec4 p = pathPoint(f.show.paths.wanderPath, 3.0 * f.t + 280.0 * u);
         bindSlot(f, 24);
-        wheelArm(f.random, 0.52 * (p.x - 280.0 * u + 4.0) - 1.8 * f.treble, false);
+        wheelArm(f.random, 0.52 * (p.x - 280.0 * u + 4.0) - 1.8 * f.treble, false,
+                 f.show.scratch.armLine);
         glPopMatrix();
     }
 }

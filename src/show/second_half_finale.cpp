@@ -94,7 +94,7 @@ void drawArmRow(const SceneFrame& frame) {
         bindSlot(frame, 24);
         glScaled(0.5, 0.5, 0.5);
         glRotated(90.0, 0.0, 0.0, 1.0);
-        wheelArm(frame.random, phase, true);
+        wheelArm(frame.random, phase, true, frame.show.scratch.armLine);
         glPopMatrix();
     }
 }

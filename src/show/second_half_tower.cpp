@@ -47,7 +47,7 @@ void drawTowerLevel(const SceneFrame& frame, int c) {
         glTranslated(kPivotX - mirror * side, y, 0.0);
         glScaled(mirror, 1.0, 1.0);
         bindSlot(frame, 24);
-        growingWheelArm(frame.random, phase, top, 0.0);
+        growingWheelArm(frame.random, phase, top, 0.0, frame.show.scratch.armLine);
         glPopMatrix();
     }
     if (c == 1 || c == 4 || c == 7) {
@@ -57,7 +57,8 @@ void drawTowerLevel(const SceneFrame& frame, int c) {
             glScaled(0.5 * mirror, -0.5, 0.5);
             glTranslated(-10.0, 0.0, 0.0);
             bindSlot(frame, 24);
-            shortWheelArm(frame.random, 0.3 * (0.1 * c + t - 16.0), false);
+            shortWheelArm(frame.random, 0.3 * (0.1 * c + t - 16.0), false,
+                          frame.show.scratch.armLine);
             glPopMatrix();
         }
     }

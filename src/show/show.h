@@ -2,9 +2,16 @@
 
 #include "assets/texture_loader.h"
 #include "base/random.h"
+#include "effects/track_gadget.h"
 #include "render/render_context.h"
 #include "show/frame_record.h"
 #include "show/show_paths.h"
+
+// The lines the wheel arms and the gadgets are built in, frame after frame.
+struct FigureScratch {
+    Path armLine;
+    TrackGadgetScratch gadget;
+};
 
 // The show: its own clock, the camera's path over the painted world, and
 // every path group the scenes draw along. One instance, created when the
@@ -45,6 +52,10 @@ public:
     // state from 1, never reseeded, so what it gives moves on every frame.
     // Only the first half's towers draw from it.
     RandomGenerator runtimeRandom;
+
+    // Working space the figures draw in, kept so that drawing allocates
+    // nothing once it has grown to size.
+    FigureScratch scratch;
 };
 
 // Switches the shader runtime's profiles off so the fixed-function pipeline draws.
