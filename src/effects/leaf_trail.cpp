@@ -26,8 +26,7 @@ Sample trailSample(const Path& path, double x, int j) {
 void drawShadowBand(const Path& path, double x) {
     glColor3f(0.5f, 0.5f, 0.5f);
     glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    blendDarken();
+    enableBlending(Blend::darken);
     glBegin(GL_QUAD_STRIP);
     for (int j = 0; j <= 54; ++j) {
         const Sample s = trailSample(path, x, j);

@@ -1,18 +1,13 @@
 #include "show/first_half.h"
 
-#include "show/show_camera.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
-void beginLayer(RenderContext& context) {
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    lookThroughCamera(context);
-    resetDrawState();
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
+// Both layers are painted strictly in drawing order.
+void beginLayer(const RenderContext& context) {
+    lookFromCamera(context);
+    setDrawState({.depthTest = Toggle::off, .culling = Toggle::off});
 }
 
 }  // namespace

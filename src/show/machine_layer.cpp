@@ -21,7 +21,8 @@
 #include "effects/wheel_arm.h"
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/first_half_parts.h"
+#include "show/first_half.h"
+#include "show/walker_sheet.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ void armAt(const SceneFrame& f, const Place& p, double phase) {
 
 // Walkers print the sheet darkening what lies below.
 void beginWalker(const SceneFrame& f) {
-    texturing(true);
-    darkenBlending();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     bindSlot(f, 50);
 }
 
@@ -116,8 +116,7 @@ void setColour(const Rgb& c) {
 // takes over; 2 ends the push the layer began with.
 void paperOverlays(const SceneFrame& f) {
     bindSlot(f, 12);
-    texturing(true);
-    darkenBlending();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     const double paper = 1.0 - frameRamp(f, 40, 0.5);
     glColor3d(0.9 * paper, 0.88 * paper, 1.0 * paper);
     if (f.t < 42) {
@@ -127,7 +126,7 @@ void paperOverlays(const SceneFrame& f) {
     }
     const double r = frameRamp(f, 40, 0.5);
     glColor3d(r, r, r);
-    darkenBlending();
+    enableBlending(Blend::darken);
     bindSlot(f, 224);
     if (f.t > 40) {
         glPushMatrix();
@@ -139,7 +138,7 @@ void paperOverlays(const SceneFrame& f) {
 }
 
 void brightenShapes(const SceneFrame& f) {
-    blendOn(GL_DST_COLOR, GL_ONE);
+    enableBlending(Blend::brighten);
     glColor3f(0.3f, 0.3f, 0.3f);
     if (f.t < 37) {
         drawShape(kShapeF3, 0, 0, 0, 100, 143, 143);
@@ -151,8 +150,7 @@ void brightenShapes(const SceneFrame& f) {
     if (f.t < 17) {
         drawShape(kShapeF3, 9, -98, 0, -40, 50, 50);
     }
-    texturing(true);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
 }
 
 void descendingWalkers(const SceneFrame& f) {
@@ -539,9 +537,7 @@ void towerSet(const SceneFrame& f, double count, double (*xFor)(double), int hei
 }
 
 void towers(const SceneFrame& f) {
-    glDisable(GL_BLEND);
-    texturing(true);
-    glEnable(GL_DEPTH_TEST);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off, .depthTest = Toggle::on});
     // A tower's shadow, body and glint lie in one plane: each later one has to
     // pass where it meets an earlier one at the same depth.
     glDepthFunc(GL_LEQUAL);
@@ -554,12 +550,11 @@ void towers(const SceneFrame& f) {
 }
 
 void portraitCard(const SceneFrame& f) {
-    glDisable(GL_DEPTH_TEST);
-    texturing(true);
+    setDrawState({.texturing = Toggle::on, .depthTest = Toggle::off});
     glPushMatrix();
     glTranslated((f.t - 117) * 3.2 - 43, 893.64, 10);
     bindSlot(f, 300);
-    alphaBlending();
+    enableBlending(Blend::alpha);
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     glPushMatrix();
     glTranslated(2.6, -2.6, 0);
@@ -595,7 +590,7 @@ void hangingFigures(const SceneFrame& f) {
         glPushMatrix();
         glTranslated(hx - 38 + 3.2 * (t - 117) - 33, hy + 893.64, 10);
         bindSlot(f, 400);
-        alphaBlending();
+        enableBlending(Blend::alpha);
         const double angle = 10.0 * std::sin(0.64 * k + t) + 0.6 * hy;
 
         glColor4f(0.0f, 0.0f, 0.0f, 0.5f);

@@ -17,7 +17,7 @@
 #include "effects/tendril.h"
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/first_half_parts.h"
+#include "show/first_half.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ void panels() {
     glPushMatrix();
     glTranslated(0, 406, 0);
     glColor3f(0.0f, 0.3f, 0.5f);
-    flatQuad(-100, 0, 100, 100);
+    drawFlatRect(-100, 0, 100, 100);
     glColor3f(0.2f, 0.2f, 0.2f);
-    flatQuad(-100, 100, 100, 445);
+    drawFlatRect(-100, 100, 100, 445);
     glPopMatrix();
 }
 
@@ -90,7 +90,7 @@ void verticalStripes(const SceneFrame& f) {
     for (int b = 0; b < 10; ++b) {
         const double u = frand(f.random) + 0.5;
         glColor3d(u * 0.4, u * 0.3, u * 0.2);
-        flatQuad(20.0 * b - 100, 445, 20.0 * b - 80, 1445);
+        drawFlatRect(20.0 * b - 100, 445, 20.0 * b - 80, 1445);
     }
     glPopMatrix();
 }
@@ -101,7 +101,7 @@ void horizontalStripes(const SceneFrame& f) {
     for (int b = 0; b < 10; ++b) {
         const double u = frand(f.random) + 0.5;
         glColor3d(u * 0.14, u * 0.2, u * 0.2);
-        flatQuad(-100, 445 + 20.0 * b, 100, 465 + 20.0 * b);
+        drawFlatRect(-100, 445 + 20.0 * b, 100, 465 + 20.0 * b);
     }
     glPopMatrix();
 }
@@ -139,8 +139,7 @@ struct Ornament {
 
 void scrollOrnamentAt(const SceneFrame& f, const Ornament& o) {
     glPushMatrix();
-    texturing(true);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     bindSlot(f, 10);
     glColor3f(o.r, o.g, o.b);
     glTranslated(o.x, o.y, 0);
@@ -193,17 +192,15 @@ void scissors(const SceneFrame& f) {
     }
     const double opening = 30.0 * clampUnit(g);
 
-    texturing(false);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     glPushMatrix();
     glTranslated(7 - x, 0, 0);
     glTranslated(182.8 - 15.6 * std::trunc(cut + 0.28), 99.4, 0);
     glColor3f(0.0f, 0.0f, 0.0f);
-    flatQuad(-100, -100, 300, 200);
+    drawFlatRect(-100, -100, 300, 200);
     glPopMatrix();
 
-    alphaBlending();
-    texturing(true);
+    setDrawState({.texturing = Toggle::on, .blend = Blend::alpha});
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     blade(f, 100, 90 - opening);
     blade(f, 101, 90 + opening);
@@ -216,8 +213,7 @@ double tallStrandRows(const SceneFrame& f) {
 }
 
 void tallStrands(const SceneFrame& f) {
-    glDisable(GL_DEPTH_TEST);
-    texturing(false);
+    setDrawState({.texturing = Toggle::off, .depthTest = Toggle::off});
     glColor3f(1.0f, 1.0f, 1.0f);
     const double rows = tallStrandRows(f);
     for (int i = 0; i < rows; ++i) {
@@ -265,8 +261,7 @@ void earlyBlackShapes(const SceneFrame& f) {
 
 void card(const SceneFrame& f) {
     glPushMatrix();
-    texturing(true);
-    multiplyBlending();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::multiply});
     glColor3f(1.0f, 1.0f, 1.0f);
     bindSlot(f, 23);
     glTranslated(-5.2, 50, 3);
@@ -283,7 +278,7 @@ void card(const SceneFrame& f) {
 // The two red shapes print over what lies below; this one is scaled before it
 // is turned.
 void redShapes(const SceneFrame& f) {
-    multiplyBlending();
+    enableBlending(Blend::multiply);
     glColor3f(0.7f, 0.0f, 0.0f);
     if (f.t > 2 && f.t < 35.78) {
         glPushMatrix();
@@ -295,7 +290,7 @@ void redShapes(const SceneFrame& f) {
     }
     glDisable(GL_BLEND);
 
-    multiplyBlending();
+    enableBlending(Blend::multiply);
     glColor3f(0.3f, 0.0f, 0.0f);
     shape(kShapeF3, 0, 116, 0, 30, 80);
     glDisable(GL_BLEND);
@@ -323,8 +318,7 @@ void redContours(const SceneFrame& f) {
 
 void blobSpots(const SceneFrame& f) {
     const double spots = 14.0 * (1.0 - frameRamp(f, 32, 1));
-    darkenBlending();
-    texturing(true);
+    setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     bindSlot(f, 10);
     showSeed(f.random, 231236);
     for (int j = 0; j < spots; ++j) {
@@ -392,8 +386,7 @@ void titleCard(const SceneFrame& f) {
         return;
     }
     glPushMatrix();
-    texturing(true);
-    addBlending();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::add});
     bindSlot(f, 13);
     const double b = easeCurve(1.0, 1.0);
     glColor3d(b, b, b);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/curves.h"
+#include "show/show_camera.h"
 
 SceneFrame sceneFrame(Show& show, RenderContext& context) {
     return SceneFrame{show, context, show.random, show.showTime, showTreble(show), showBass(show)};
@@ -24,6 +25,15 @@ void texturing(bool on) {
     } else {
         glDisable(GL_TEXTURE_2D);
     }
+}
+
+void lookFromCamera(const RenderContext& context) {
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    lookThroughCamera(context);
+    resetDrawState();
 }
 
 Vec4 texOffset(double u, double v) {

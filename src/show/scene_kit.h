@@ -28,6 +28,11 @@ void bindSlot(const SceneFrame& frame, int slot);
 
 void texturing(bool on);
 
+// Texture and model-view matrices to identity, looking through the context's
+// camera, the fixed-function state reset (resetDrawState): where every layer
+// of both halves starts.
+void lookFromCamera(const RenderContext& context);
+
 // A texture offset for the strokes.
 Vec4 texOffset(double u, double v);
 

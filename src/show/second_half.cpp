@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
+#include "render/draw_helpers.h"
 #include "show/second_half_layers.h"
 #include "show/show.h"
-#include "show/show_camera.h"
 
 namespace {
-
-// Texture and model-view matrices to identity, looking through the camera,
-// fixed-function state reset.
-void lookFromCamera(RenderContext& context) {
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    lookThroughCamera(context);
-    resetDrawState();
-}
 
 // The backdrop: stripes, silhouettes, ornaments and the falling shapes, with
 // the depth test always passing so that it is painted strictly in order.
@@ -47,20 +36,14 @@ void drawFirstGroup(const SceneFrame& frame) {
 void drawSecondGroup(const SceneFrame& frame) {
     drawCanvasPattern(frame);
     drawFallingPictures(frame);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_DEPTH_TEST);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::off});
     drawFirstTrails(frame);
 
     // What the glitter and the tower find: depth test on, slot 10 bound,
     // depth writes on, blending and texturing off.
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::on});
     bindSlot(frame, 10);
-    glDepthMask(GL_FALSE);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
 
     drawGlitter(frame);
     drawRisingTower(frame);

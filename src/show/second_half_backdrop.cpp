@@ -53,7 +53,7 @@ void drawSilhouette(const Silhouette& shape, double drift) {
     glTranslated(shape.x - (shape.drifts ? drift : 0.0), shape.y, 0.0);
     if (shape.list == 0) {
         glColor3f(0.0f, 0.0f, 0.0f);
-        drawRect(-200.0, 0.0, 200.0, 500.0);
+        drawFlatRect(-200.0, 0.0, 200.0, 500.0);
         glPopMatrix();
         return;
     }
@@ -89,8 +89,7 @@ void drawFallingShapePass(RandomGenerator& random, double t, int count, bool sha
         const double dx = 0.02 * frand(random);
         glTranslated(dx, dy, 0.0);
         if (shadow) {
-            glEnable(GL_BLEND);
-            blendTint();
+            enableBlending(Blend::tint);
             glColor3f(0.1f, 0.1f, 0.1f);
         } else {
             glDisable(GL_BLEND);
@@ -115,7 +114,7 @@ void drawBackStripes(const SceneFrame& frame) {
         burnJitterDraws(frame.random, 10, frame.t, 120.0, 40.0, 0.03);
         const double g = frand(frame.random) + 0.5;
         glColor3d(0.4 * g, 0.3 * g, 0.2 * g);
-        drawRect(20.0 * i - 100.0, 0.0, 20.0 * (i + 1) - 100.0, 1445.0);
+        drawFlatRect(20.0 * i - 100.0, 0.0, 20.0 * (i + 1) - 100.0, 1445.0);
     }
     glPopMatrix();
 }
@@ -130,8 +129,8 @@ void drawFrontStripes(const SceneFrame& frame) {
     for (int i = 0; i < 25; ++i) {
         const double g = (frand(frame.random) + 0.5) * 0.8;
         glColor3d(0.4 * g, 0.3 * g, 0.3 * g);
-        drawRect(200.0 * std::clamp(0.1 * i, 0.0, 2.0) - 100.0, 0.0, 20.0 * (i + 1) - 100.0,
-                 1445.0);
+        drawFlatRect(200.0 * std::clamp(0.1 * i, 0.0, 2.0) - 100.0, 0.0, 20.0 * (i + 1) - 100.0,
+                     1445.0);
     }
     glPopMatrix();
 }
@@ -139,8 +138,7 @@ void drawFrontStripes(const SceneFrame& frame) {
 void drawSilhouettes(const SceneFrame& frame) {
     const double t = frame.t;
     const double drift = 0.22 * std::max(t - 192.0, 0.0);
-    glEnable(GL_BLEND);
-    blendMultiply();
+    enableBlending(Blend::multiply);
     for (int c = 0; c < 6; ++c) {
         // Each earlier pass sits 0.4 further forward and leaves a graded halo.
         const float level = c == 0 ? 0.2f : (c == 5 ? 0.0f : 0.7f);
@@ -174,8 +172,7 @@ void drawScrollOrnaments(const SceneFrame& frame) {
         }
         showSeed(frame.random, 4234234);
         glPushMatrix();
-        glDisable(GL_BLEND);
-        glEnable(GL_TEXTURE_2D);
+        setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
         glColor3f(ornament.r, ornament.g, ornament.b);
         glTranslated(ornament.x, ornament.y, 0.0);
         bindSlot(frame, 10);
@@ -187,9 +184,7 @@ void drawScrollOrnaments(const SceneFrame& frame) {
 }
 
 void drawFallingShapes(const SceneFrame& frame) {
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::on});
     glPushMatrix();
     glTranslated(478.0, 1576.6, 0.0);
     const int count = fallingShapeCount(frame.t);

@@ -59,12 +59,3 @@ void burnBodyDraws(RandomGenerator& g, double t) {
         }
     }
 }
-
-void drawRect(double x0, double y0, double x1, double y1) {
-    glBegin(GL_QUADS);
-    glVertex3d(x0, y0, 0.0);
-    glVertex3d(x1, y0, 0.0);
-    glVertex3d(x1, y1, 0.0);
-    glVertex3d(x0, y1, 0.0);
-    glEnd();
-}

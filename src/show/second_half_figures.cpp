@@ -9,6 +9,7 @@
 #include "effects/dial_wheel.h"
 #include "effects/leaf_trail.h"
 #include "effects/stroke_ribbon.h"
+#include "render/draw_helpers.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 
@@ -247,9 +248,9 @@ void drawPoleWheel(const SceneFrame& frame) {
     const double t = frame.t;
     glDisable(GL_TEXTURE_2D);
     glColor3f(0.0f, 0.0f, 0.0f);
-    drawRect(-9.0, -0.3, 0.0, 0.3);
+    drawFlatRect(-9.0, -0.3, 0.0, 0.3);
     glColor3f(0.85f, 0.8f, 0.6f);
-    drawRect(-18.0, -0.3, -9.0, 0.3);
+    drawFlatRect(-18.0, -0.3, -9.0, 0.3);
     glEnable(GL_TEXTURE_2D);
     glPushMatrix();
     glTranslated(-18.0, 0.0, 0.0);
@@ -261,9 +262,8 @@ void drawPoleWheel(const SceneFrame& frame) {
 
 void startGroup(const SceneFrame& frame, const GroupLook& look) {
     showSeed(frame.random, 423444);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     glColor3f(1.0f, 1.0f, 1.0f);
-    glEnable(GL_TEXTURE_2D);
     bindSlot(frame, look.groupSlot);
     frand(frame.random);
 }

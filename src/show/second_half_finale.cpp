@@ -45,9 +45,7 @@ void drawAirship(const SceneFrame& frame) {
     glColor4f(0.7f, 0.7f, 0.7f, 0.5f);
     glPushMatrix();
     glTranslated(x - 17.0, 30.0 * y + 1048.0, 0.0);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    setDrawState({.texturing = Toggle::on, .blend = Blend::shadow});
     drawQuad(sway, 23.0, 23.0);
     glPopMatrix();
 
@@ -55,7 +53,7 @@ void drawAirship(const SceneFrame& frame) {
     glColor4f(0.7f, 0.7f, 0.7f, 1.0f);
     glPushMatrix();
     glTranslated(x - 20.0, 30.0 * y + 1050.0, 0.0);
-    blendAlpha();
+    setBlendFactors(Blend::alpha);
     drawQuad(sway + 12.0 * ramp(t, 197.0, 0.12), 23.0, 23.0);
     glPopMatrix();
 }
@@ -63,8 +61,7 @@ void drawAirship(const SceneFrame& frame) {
 void drawDarkShapes(const SceneFrame& frame) {
     // The shapes carry no texture coordinates: drawn textured or blended they
     // would take the airship's alpha at one corner, so both are off here.
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
     if (frame.t < 161.0) {
         glPushMatrix();
@@ -78,7 +75,7 @@ void drawDarkShapes(const SceneFrame& frame) {
     glPushMatrix();
     glTranslated(0.0, -51.2, 0.0);
     glTranslated(0.0, 583.0, 20.0);
-    drawRect(-300.0, 0.0, 300.0, 500.0);
+    drawFlatRect(-300.0, 0.0, 300.0, 500.0);
     glPopMatrix();
 }
 
@@ -108,9 +105,7 @@ void drawMan(const SceneFrame& frame) {
     glPushMatrix();
     glTranslated(297.6, 1034.0, 20.0);
     bindSlot(frame, 500);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    blendDarken();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     drawQuad(0.0, 3.2, 3.4);
     glPopMatrix();
 }

@@ -8,9 +8,6 @@
 // and pops its own transforms, and every random layout reseeds the frame's
 // generator first, so that it comes back the same every frame.
 
-// An untextured quad from (x0, y0) to (x1, y1) at z = 0.
-void drawRect(double x0, double y0, double x1, double y1);
-
 // Shared timing shapes.
 double fractionalPart(double x);
 // A quick rise over the first tenth of the phase, a slower fall to 0.6, rest.

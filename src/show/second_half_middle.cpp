@@ -58,9 +58,7 @@ void drawGlitterBatch(RandomGenerator& random, const GlitterBatch& batch, double
 
 void drawCanvasPattern(const SceneFrame& frame) {
     const double t = frame.t;
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    blendMultiply();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::multiply});
     bindSlot(frame, 24);
     // The pattern multiplies everything so far and drifts a quarter of a
     // texture unit per second; it turns and coarsens at 173 s.
@@ -92,15 +90,14 @@ void drawFallingPictures(const SceneFrame& frame) {
             glPushMatrix();
             glTranslated(18.2 * j + 6.6 - 62.0, 1061.2 - drop - 10.24 * r, 3.0 * r - 5.0);
             bindSlot(frame, 300);
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+            enableBlending(Blend::shadow);
             glColor4f(0.0f, 0.0f, 0.0f, 0.3f);
             glPushMatrix();
             glTranslated(1.2, 1.2, 0.0);
             drawQuad(0.0, 16.38, 54.6);
             glPopMatrix();
             glColor4f(0.8f, 0.8f, 0.8f, 1.0f);
-            blendAlpha();
+            setBlendFactors(Blend::alpha);
             drawQuad(0.0, 16.38, 54.6);
             glPopMatrix();
         }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/curves.h"
+#include "render/draw_helpers.h"
 #include "render/lit_pass.h"
 #include "render/screen_quad.h"
 #include "show/show_camera.h"
@@ -56,10 +57,7 @@ void drawTintOverlay(const Rgb& colour) {
     glLoadIdentity();
     resetDrawState();
     gluLookAt(0, 0, 1, 0, 0, 0, 0, 1, 0);
-    glEnable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    setDrawState({.texturing = Toggle::off, .blend = Blend::tint, .depthTest = Toggle::off});
     glColor3f(colour.r, colour.g, colour.b);
     drawQuad(0, 10, 10);
     glPopMatrix();

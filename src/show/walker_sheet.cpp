@@ -1,20 +1,8 @@
-#include "show/first_half_parts.h"
+#include "show/walker_sheet.h"
+
+#include <GL/gl.h>
 
 #include <cmath>
-
-void blendOn(GLenum source, GLenum destination) {
-    glEnable(GL_BLEND);
-    glBlendFunc(source, destination);
-}
-
-void flatQuad(double x0, double y0, double x1, double y1) {
-    glBegin(GL_QUADS);
-    glVertex3d(x0, y0, 0.0);
-    glVertex3d(x1, y0, 0.0);
-    glVertex3d(x1, y1, 0.0);
-    glVertex3d(x0, y1, 0.0);
-    glEnd();
-}
 
 int walkerFrame(double clock) {
     // Clocks are positive inside every walker window; a negative or huge one
