@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "show/first_half.h"
 #include "show/show.h"
 #include "show/show_camera.h"
 #include "support/gl_test.h"
@@ -401,6 +402,25 @@ TEST_F(FirstHalf, SilentSpectrumTakesTheSilentValues) {
     EXPECT_EQ(countDifferences(silent, withSpectrum(0.03f, 0.2f)), 0);
     EXPECT_GT(countDifferences(silent, withSpectrum(0.2f, 0.0f)), 50);
     EXPECT_GT(countDifferences(silent, withSpectrum(0.0f, 1.0f)), 50);
+}
+
+// Each layer pushes and pops its own views and transforms: on its own it
+// leaves the model-view stack as deep as it found it.
+TEST_F(FirstHalf, EachLayerLeavesTheMatrixStackAsItFoundIt) {
+    using Layer = void (*)(const SceneFrame&);
+    for (const Layer layer : {Layer{drawOpeningLayer}, Layer{drawMachineLayer}}) {
+        for (double t : {-3.0, 30.0, 41.0, 70.0, 100.0, 126.0, 141.0}) {
+            show_->showTime = t;
+            show_->stepPhase = 1.43 * t;
+            GLint before = 0;
+            glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before);
+            layer(sceneFrame(*show_, *context_));
+            GLint after = 0;
+            glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &after);
+            EXPECT_EQ(after, before) << t;
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << t;
+        }
+    }
 }
 
 }  // namespace

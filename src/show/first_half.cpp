@@ -2,15 +2,10 @@
 
 #include "render/draw_helpers.h"
 
-namespace {
-
-// Both layers are painted strictly in drawing order.
 void beginLayer(const RenderContext& context) {
     lookFromCamera(context);
     setDrawState({.depthTest = Toggle::off, .culling = Toggle::off});
 }
-
-}  // namespace
 
 void drawFirstHalf(Show& show, RenderContext& context) {
     const SceneFrame frame = sceneFrame(show, context);
@@ -19,16 +14,11 @@ void drawFirstHalf(Show& show, RenderContext& context) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     cgProfilesOff(context);
-    glPushMatrix();
-    beginLayer(context);
     drawOpeningLayer(frame);
-    glPopMatrix();
 
     glClearColor(0, 0, 0, 0);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     cgProfilesOff(context);
-    glPushMatrix();
-    beginLayer(context);
     drawMachineLayer(frame);
 }

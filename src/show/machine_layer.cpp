@@ -113,8 +113,10 @@ void setColour(const Rgb& c) {
 }
 
 // 1 and 2: the paper darkens the first forty seconds, then the red pattern
-// takes over; 2 ends the push the layer began with.
+// takes over. They are drawn in a view of their own.
 void paperOverlays(const SceneFrame& f) {
+    glPushMatrix();
+    beginLayer(f.context);
     bindSlot(f, 12);
     setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     const double paper = 1.0 - frameRamp(f, 40, 0.5);

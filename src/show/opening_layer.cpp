@@ -399,6 +399,8 @@ void titleCard(const SceneFrame& f) {
 
 void drawOpeningLayer(const SceneFrame& f) {
     const double t = f.t;
+    glPushMatrix();
+    beginLayer(f.context);
     backdrop();
     strandRows(f);
     strandTriplets(f);
@@ -440,4 +442,5 @@ void drawOpeningLayer(const SceneFrame& f) {
     tendrils(f);
     swarm(f);
     titleCard(f);
+    glPopMatrix();
 }

@@ -54,17 +54,15 @@ void drawSilhouette(const Silhouette& shape, double drift) {
     if (shape.list == 0) {
         glColor3f(0.0f, 0.0f, 0.0f);
         drawFlatRect(-200.0, 0.0, 200.0, 500.0);
-        glPopMatrix();
-        return;
-    }
-    if (shape.scaleFirst) {
+    } else if (shape.scaleFirst) {
         glScaled(shape.sx, shape.sy, 0.0);
         glRotated(shape.angle, 0.0, 0.0, 1.0);
+        glCallList(shape.list);
     } else {
         glRotated(shape.angle, 0.0, 0.0, 1.0);
         glScaled(shape.sx, shape.sy, 0.0);
+        glCallList(shape.list);
     }
-    glCallList(shape.list);
     glPopMatrix();
 }
 
