@@ -132,7 +132,7 @@ TEST_F(DrawPrimitives, RibbonStretchesAndWidths) {
     };
     for (const Case& c : cases) {
         const auto vertices = allVertices(
-            captureFeedback([&] { drawRibbon(path, c.from, c.to, c.offset, c.halfWidth, -1); }));
+            captureFeedback([&] { drawRibbon(path, c.from, c.to, c.offset, c.halfWidth); }));
         if (!c.drawn) {
             EXPECT_TRUE(vertices.empty()) << c.from << ".." << c.to;
             continue;
@@ -148,8 +148,7 @@ TEST_F(DrawPrimitives, RibbonStationsFollowTheControlPolygon) {
     appendPoint(path, makeVec(0, 0, 0), 0);
     appendPoint(path, makeVec(4, 0, 0), 0);
     appendPoint(path, makeVec(4, 4, 0), 0);
-    const auto vertices =
-        allVertices(captureFeedback([&] { drawRibbon(path, 0.5, 1.5, 0, 0.5, -1); }));
+    const auto vertices = allVertices(captureFeedback([&] { drawRibbon(path, 0.5, 1.5, 0, 0.5); }));
     // The corner station at (4, 0) faces the next point (up), so its pair spreads along x.
     bool cornerPair = false;
     for (const FeedbackVertex& v : vertices) {
@@ -167,7 +166,7 @@ TEST_F(DrawPrimitives, RibbonOverRepeatedPointsHasNoNaN) {
     appendPoint(path, makeVec(1, 1, 0), 0.2f);
     appendPoint(path, makeVec(1, 1, 0), 0.2f);
     appendPoint(path, makeVec(3, 1, 0), 0.2f);
-    const auto vertices = allVertices(captureFeedback([&] { drawRibbon(path, 0, 2, 0, 0.2, -1); }));
+    const auto vertices = allVertices(captureFeedback([&] { drawRibbon(path, 0, 2, 0, 0.2); }));
     ASSERT_FALSE(vertices.empty());
     for (const FeedbackVertex& v : vertices) {
         EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));

@@ -32,8 +32,6 @@ TEST_F(ShowFrame, ClockWarpsAndStepPhaseDoesNot) {
     EXPECT_NEAR(stage.show->stepPhase, -0.3 + 15.0, 1e-9);
     EXPECT_NEAR(warped, 10.0 * 1.004, 1e-9);  // no window is open before 30 s
     EXPECT_NEAR(stage.show->showTime, -3.0 + 10.04, 1e-9);
-    EXPECT_EQ(stage.frame.showTime, stage.show->showTime);
-    EXPECT_EQ(stage.context->currentFrame, &stage.frame);
     EXPECT_EQ(stage.context->fovOffset, 0.0);
     EXPECT_FLOAT_EQ(stage.context->camera.eye.y, static_cast<float>(8 * 7.04 - 125));
 }

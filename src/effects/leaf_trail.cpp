@@ -177,8 +177,7 @@ void leafTrail(const Path& path, double x) {
     drawLeaves(path, x);
 }
 
-void sproutTrail(const Path& path, double position, double /*budLength*/, double width,
-                 double alpha, double curl) {
+void sproutTrail(const Path& path, double position, double width, double alpha, double curl) {
     if (alpha < 0.000001) {
         return;
     }

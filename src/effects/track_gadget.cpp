@@ -75,7 +75,7 @@ void drawTrackGadget(RandomGenerator& random, double phase, double length,
 
     glDisable(GL_TEXTURE_2D);
     glColor3f(0.6f, 0.6f, 0.6f);
-    drawRibbon(line, 0.0, line.count, -0.7, 0.3, -1.0);
+    drawRibbon(line, 0.0, line.count, -0.7, 0.3);
 
     // The teeth ride a closed loop without the second half turn's overlap.
     line.closed = true;

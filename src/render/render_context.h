@@ -7,8 +7,6 @@
 #include "render/camera.h"
 #include "render/cg_binding.h"
 
-struct FrameRecord;
-
 inline constexpr int kTextureSlots = 400000;
 // Slots from here on name a table entry directly; lower ones are relative to
 // the current texture bank.
@@ -27,8 +25,6 @@ struct RenderContext {
     double farPlane = 100.0;
     double aspectFactor = 1.0;
     CgBinding cg;
-
-    FrameRecord* currentFrame = nullptr;
 
     // The drawing size in pixels, which the scenes and the lit pass use as
     // the screen size.

@@ -254,7 +254,7 @@ void ropeBundleB(const SceneFrame& f) {
             texturing(false);
             glPushMatrix();
             glTranslated(-0.65, -0.65, 0);
-            drawRibbon(path, 0.0, growth, m, 0.45, -1.0);
+            drawRibbon(path, 0.0, growth, m, 0.45);
             glPopMatrix();
             frand(f.random);
             frand(f.random);
@@ -290,7 +290,7 @@ void ropeBundleC(const SceneFrame& f) {
                 strokeRibbon(path, start, end, texOffset(-0.2 * t, 0), 0.1, -2, 0.45, barbs);
             } else {
                 texturing(false);
-                drawRibbon(path, start, end, a, 0.45, -1.0);
+                drawRibbon(path, start, end, a, 0.45);
             }
         }
     }

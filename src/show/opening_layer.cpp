@@ -51,7 +51,7 @@ void strandRows(const SceneFrame& f) {
             const double growth = 400.0 * jitterRamp([&] {
                                       return (f.t - 40.0 - 8.0 * frand(f.random) - 0.3 * n) * 0.07;
                                   });
-            drawRibbon(path, 0.0, growth, lateral, width, -1.0);
+            drawRibbon(path, 0.0, growth, lateral, width);
         }
     }
     glPopMatrix();
@@ -64,10 +64,10 @@ void strandTriplets(const SceneFrame& f) {
     const double rows = 9.0 * (frameRamp(f, 33, 1) - frameRamp(f, 50, 0.5));
     const auto& strands = f.show.paths.strandPaths;
     for (int i = 0; i < rows; ++i) {
-        drawRibbon(strands[20 + i], 0.0, 80.0 * frameRamp(f, 28 + 0.3 * i, 0.18), 0.0, 0.0, -1.0);
+        drawRibbon(strands[20 + i], 0.0, 80.0 * frameRamp(f, 28 + 0.3 * i, 0.18), 0.0, 0.0);
         const double late = 80.0 * frameRamp(f, 33 + 0.3 * i, 0.12);
-        drawRibbon(strands[70 + i], 0.0, late, 0.0, 0.0, -1.0);
-        drawRibbon(strands[120 + i], 0.0, late, 0.0, 0.0, -1.0);
+        drawRibbon(strands[70 + i], 0.0, late, 0.0, 0.0);
+        drawRibbon(strands[120 + i], 0.0, late, 0.0, 0.0);
     }
     glPopMatrix();
 }
@@ -220,7 +220,7 @@ void tallStrands(const SceneFrame& f) {
         glPushMatrix();
         glTranslated(0, 0, 15);
         drawRibbon(f.show.paths.strandPaths[i], 0.0, 250.0 * frameRamp(f, 8 + 0.8 * i, 0.03), 0.0,
-                   0.0, -1.0);
+                   0.0);
         glPopMatrix();
     }
 }

@@ -16,7 +16,7 @@ double frameRamp(const SceneFrame& frame, double a, double k) {
 }
 
 void bindSlot(const SceneFrame& frame, int slot) {
-    bindShowTexture(frame.show, frame.context, slot);
+    bindTextureSlot(frame.context, slot);
 }
 
 void texturing(bool on) {

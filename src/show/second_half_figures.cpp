@@ -174,7 +174,7 @@ void drawBlackFigure(const SceneFrame& frame, const Path& path, int j) {
                                       (2.0 * std::sin(231.43 * i) + 5.0) * (t - 159.0) + base,
                                   0.0);
         glPushMatrix();
-        sproutTrail(path, x, x / 7.0, 1.5, 1.0, -0.7);
+        sproutTrail(path, x, 1.5, 1.0, -0.7);
         glPopMatrix();
     }
 }

@@ -34,10 +34,6 @@ void applyShowProjection(const RenderContext& context) {
     glLoadIdentity();
 }
 
-void bindShowTexture(const Show& show, const RenderContext& context, int slot) {
-    bindTextureSlot(context, slot + show.textureBase);
-}
-
 double showTreble(const Show& show) {
     return clampUnit(show.spectrum[230] - 0.03);
 }
@@ -67,7 +63,6 @@ void drawTintOverlay(const Rgb& colour) {
 
 void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    context.currentFrame = &frame;
     std::copy(frame.spectrum, frame.spectrum + 256, spectrum);
 
     stepPhase += 1.5 * dt;
@@ -101,7 +96,6 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
         drawTintOverlay(colour);
     }
 
-    frame.showTime = showTime;
     glPopAttrib();
     glFlush();
 }

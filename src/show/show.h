@@ -30,12 +30,9 @@ public:
     // missing or broken file returns false with the message to show.
     virtual bool initialise(RenderContext& context, LoadFailure& failure);
 
-    double stepPhase = -0.3;  // advances 1.5 per second of unwarped time
-    double showTime = -3.0;   // the show clock
-    double showTimeCopy = 0.0;
-    int frameCounter = 0;
-    float spectrum[256] = {};
-    int textureBase = 0;  // added to every texture slot the scenes bind
+    double stepPhase = -0.3;   // advances 1.5 per second of unwarped time
+    double showTime = -3.0;    // the show clock
+    float spectrum[256] = {};  // this frame's, copied from the frame record
 
     // Where the two builds differ: the closing fade and the rising tower.
     double fadeStart = 240.4;
@@ -64,8 +61,6 @@ void cgProfilesOff(RenderContext& context);
 void resetDrawState();
 // The show's projection (square aspect) with an identity model-view.
 void applyShowProjection(const RenderContext& context);
-// Binds slot + the show's texture base.
-void bindShowTexture(const Show& show, const RenderContext& context, int slot);
 
 // The drawing callback of the lit pass, handed the show: the first half up to
 // 141.0 s of show time, the second half after it. A null show draws nothing.

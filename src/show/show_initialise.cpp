@@ -82,8 +82,6 @@ bool buildOutlineShapes(LoadFailure& failure) {
 }  // namespace
 
 bool Show::initialise(RenderContext& context, LoadFailure& failure) {
-    showTimeCopy = 0.0;
-    frameCounter = 0;
     if (!buildOutlineShapes(failure)) {
         return false;
     }

@@ -192,7 +192,7 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
     rows.push_back({"sprout trail: alpha 0.4, 0.7, 1 (curl 0); alpha 1, curl -0.7", 5.0, 1.0, 2.0,
                     [&](int column) {
                         const double alphas[] = {0.4, 0.7, 1.0, 1.0};
-                        sproutTrail(crawlerPath, 4.0, 0.0, 1.5, alphas[column],
+                        sproutTrail(crawlerPath, 4.0, 1.5, alphas[column],
                                     column == 3 ? -0.7 : 0.0);
                     }});
     rows.push_back({"scroll ornament: g 60, 85, 110, 150", 0.0, 0.0, 40.0, [&](int column) {
