@@ -1,7 +1,8 @@
 // The machine layer of the first half: the paper overlays of the first
 // minute, the rope bundles, the clockwork of dial wheels, arms, eyes and
 // gadgets, the walkers, and the towers, hanging figures and portrait card at
-// the top of the world. Drawn over the opening layer after a depth clear.
+// the top of the world. Drawn over the opening layer after a depth clear; the
+// runs of dials, gadgets and eyes are the cue tables of show/machine_cues.h.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -11,68 +12,80 @@
 #include "base/counts.h"
 #include "base/path.h"
 #include "effects/billboard.h"
-#include "effects/blinking_eye.h"
-#include "effects/dial_wheel.h"
 #include "effects/figure_geometry.h"
 #include "effects/rimmed_wheel.h"
 #include "effects/stroke_ribbon.h"
 #include "effects/tile_tower.h"
-#include "effects/track_gadget.h"
 #include "effects/wheel_arm.h"
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
+#include "show/cues.h"
 #include "show/first_half.h"
+#include "show/machine_cues.h"
 #include "show/walker_sheet.h"
 
 namespace {
 
+void paperOverlays(const SceneFrame& f);
+void brightenShapes(const SceneFrame& f);
+void descendingWalkers(const SceneFrame& f);
+void ropeBundleA(const SceneFrame& f);
+void ropeBundleB(const SceneFrame& f);
+void ropeBundleC(const SceneFrame& f);
+void middleDials(const SceneFrame& f);
+void middleGadgets(const SceneFrame& f);
+void middleEyes(const SceneFrame& f);
+void ropeBundleD(const SceneFrame& f);
+void ropeBundleE(const SceneFrame& f);
+void ropeBundleF(const SceneFrame& f);
+void wanderArms(const SceneFrame& f);
+void upperMachine(const SceneFrame& f);
+void hangingArms(const SceneFrame& f);
+void marchingWalkers(const SceneFrame& f);
+void armRow(const SceneFrame& f);
+void towers(const SceneFrame& f);
+void portraitCard(const SceneFrame& f);
+void hangingFigures(const SceneFrame& f);
+void cartWheels(const SceneFrame& f);
+void walkersToTheRight(const SceneFrame& f);
+void ropeBundleG(const SceneFrame& f);
+void topDial(const SceneFrame& f);
+void topGadgets(const SceneFrame& f);
+
+}  // namespace
+
+// The elements in drawing order, with the show times they are seen at.
+void drawMachineLayer(const SceneFrame& f) {
+    paperOverlays(f);      //  1, 2  paper until 42 s, the red pattern from 40 s
+    brightenShapes(f);     //  3     lightening shapes, the last gone at 47 s
+    descendingWalkers(f);  //  4     88 to 111 s
+    ropeBundleA(f);        //  5, 6  strands from 54 s, eaten from 84 s; dials 67.5 to 101.3 s
+    ropeBundleB(f);        //  7     shadows, 39 to 77 s
+    ropeBundleC(f);        //  8     38 to 83 s
+    middleDials(f);        //  9     55.4 to 80.7 s
+    middleGadgets(f);      // 10     80 to 110 s
+    middleEyes(f);         // 11     80 to 115 s
+    ropeBundleD(f);        // 12     48 to 70 s
+    ropeBundleE(f);        // 13     71 to 82 s
+    ropeBundleF(f);        // 14     grows from about 62 s, eaten back from about 86 s
+    wanderArms(f);         // 15     84 to 111 s
+    upperMachine(f);       // 16     eye 104 to 124 s; gadget and dials always
+    hangingArms(f);        // 17     94 to 128 s
+    marchingWalkers(f);    // 18     50 to 65 s
+    armRow(f);             // 19     from 116 s
+    towers(f);             // 20     from 115 s
+    portraitCard(f);       // 21     always, sliding right
+    hangingFigures(f);     // 22     from 112 s
+    cartWheels(f);         // 23     always, rolling right
+    walkersToTheRight(f);  // 24     117 to 129 s
+    ropeBundleG(f);        // 25     from 109 s
+    topDial(f);            // 26     from 105 s
+    topGadgets(f);         // 27     from 117.5 s
+}
+
+namespace {
+
 constexpr GLuint kShapeF3 = 100;  // first shape of "f3.txt"
-
-// Where a figure stands: translated, then scaled, then turned about z.
-struct Place {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-    double sx = 1.0;
-    double sy = 1.0;
-    double sz = 1.0;
-    double angle = 0.0;
-};
-
-Place at(double x, double y, double z, double scale = 1.0, double angle = 0.0) {
-    return Place{x, y, z, scale, scale, scale, angle};
-}
-
-void moveTo(const Place& p) {
-    glTranslated(p.x, p.y, p.z);
-    glScaled(p.sx, p.sy, p.sz);
-    glRotated(p.angle, 0, 0, 1);
-}
-
-void dialAt(const SceneFrame& f, const Place& p, double turn) {
-    glPushMatrix();
-    moveTo(p);
-    drawDialWheel(f.random, turn, false);
-    glPopMatrix();
-}
-
-void gadgetAt(const SceneFrame& f, const Place& p, double phase, double length) {
-    glPushMatrix();
-    moveTo(p);
-    drawTrackGadget(f.random, phase, length, f.show.scratch.gadget);
-    glPopMatrix();
-}
-
-// An eye on its own seed, untextured, with slot 24 bound.
-void eyeAt(const SceneFrame& f, const Place& p, double phase) {
-    showSeed(f.random, 52345345);
-    texturing(false);
-    bindSlot(f, 24);
-    glPushMatrix();
-    moveTo(p);
-    blinkingEye(f.random, phase);
-    glPopMatrix();
-}
 
 void armAt(const SceneFrame& f, const Place& p, double phase) {
     glPushMatrix();
@@ -219,19 +232,7 @@ void ropeBundleA(const SceneFrame& f) {
         }
     }
 
-    if (t > 68 && t < 101) {
-        dialAt(f, at(-3.5, 69.4, 0, 0.5, 180), -0.5 * t);
-    }
-    if (t > 67.8 && t < 101.1) {
-        dialAt(f, at(-3.5, 25.4, 0, 0.5, 180), -0.5 * t);
-    }
-    if (t > 68 && t < 101.3) {
-        dialAt(f, at(-3.5, 3.4, 0, 0.5, 180), -0.5 * t);
-    }
-    if (t > 67.5 && t < 98.4) {
-        texturing(false);
-        dialAt(f, at(-31.5, 25.4, 0, 0.4, 180), 0.5 * t);
-    }
+    drawDialCues(f, kBundleADials);
     glPopMatrix();
 }
 
@@ -298,55 +299,19 @@ void ropeBundleC(const SceneFrame& f) {
 }
 
 void middleDials(const SceneFrame& f) {
-    const double t = f.t;
     texturing(true);
     bindSlot(f, 24);
-    const double turn = 2.0 * f.treble - 0.5 * t;
-    if (t > 56 && t < 80) {
-        dialAt(f, at(-28, 416, 10), t + 2.0 * f.treble);
-    }
-    if (t > 55.5 && t < 80.1) {
-        dialAt(f, at(10.4, 466, 10, 0.7), turn);
-    }
-    if (t > 55.4 && t < 80.3) {
-        dialAt(f, at(10.4, 370, 10, 0.7), turn);
-    }
-    if (t > 55.4 && t < 80.7) {
-        texturing(false);
-        dialAt(f, at(-17.4, 458.8, 10, 0.4), turn);
-    }
-    if (t > 55.55 && t < 80.15) {
-        texturing(false);
-        dialAt(f, at(-3.6, 458.8, 10, 0.4, 180), turn);
-    }
+    drawDialCues(f, kMiddleDials);
 }
 
 void middleGadgets(const SceneFrame& f) {
-    const double t = f.t;
     texturing(true);
     bindSlot(f, 25);
-    if (t > 80 && t < 99) {
-        gadgetAt(f, at(15.55, 566, 0), 2.5 * t + f.treble, 1);
-    }
-    if (t > 90 && t < 110) {
-        gadgetAt(f, at(48.55, 660, 0), 2.6 * t + f.treble, 1);
-    }
-    if (t > 80 && t < 100) {
-        gadgetAt(f, at(42.75, 610, 0), 2.4 * t + f.treble, 1);
-    }
+    drawGadgetCues(f, kMiddleGadgets);
 }
 
 void middleEyes(const SceneFrame& f) {
-    const double t = f.t;
-    if (t > 80 && t < 98) {
-        eyeAt(f, at(14.6, 592, 0, 0.6), t);
-    }
-    if (t > 95 && t < 115) {
-        eyeAt(f, at(29.2, 701, 0, 0.6), 1.05 * t);
-    }
-    if (t > 100 && t < 115) {
-        eyeAt(f, at(42.74, 723.2, 0, 0.6, 180), 1.07 * t);
-    }
+    drawEyeCues(f, kMiddleEyes);
 }
 
 // Bundles D and E: ropes on one figure path that fan out from the middle as
@@ -360,6 +325,9 @@ struct SideBundle {
     double endStart;                // the strands' ends grow from here
     bool musicSkips;                // E shimmers with the treble
 };
+
+constexpr SideBundle kBundleD{-40, 296, 30, 0, 48, 70, 48, 70, 5, 38, false};
+constexpr SideBundle kBundleE{60, 496, 33, 6, 71, 82, 70, 82, 4, 62, true};
 
 void sideBundle(const SceneFrame& f, const SideBundle& b) {
     const double t = f.t;
@@ -398,6 +366,14 @@ void sideBundle(const SceneFrame& f, const SideBundle& b) {
         }
     }
     glPopMatrix();
+}
+
+void ropeBundleD(const SceneFrame& f) {
+    sideBundle(f, kBundleD);
+}
+
+void ropeBundleE(const SceneFrame& f) {
+    sideBundle(f, kBundleE);
 }
 
 // Bundle F: eight mirrored strands that grow in from about 62 s and are eaten
@@ -459,24 +435,16 @@ void wanderArms(const SceneFrame& f) {
     }
 }
 
+// The eye reseeds with the seed just set, so the gadget and the dials draw
+// the same whether it shows or not.
 void upperMachine(const SceneFrame& f) {
-    const double t = f.t;
     showSeed(f.random, 52345345);
-    if (t > 104 && t < 124) {
-        texturing(false);
-        bindSlot(f, 24);
-        glPushMatrix();
-        moveTo(at(-2.18, 760.4, 30, 0.6, 180));
-        blinkingEye(f.random, 1.033 * t);
-        glPopMatrix();
-    }
+    drawEyeCues(f, kUpperEye);
     texturing(true);
     bindSlot(f, 25);
-    gadgetAt(f, Place{30.95, 752.4, 30, 0.8, 0.99, 0.8, 90}, 0.5 * t, 1);
-    texturing(false);
+    drawGadgetCues(f, kUpperGadget);
     bindSlot(f, 24);
-    dialAt(f, at(-13.1, 727.2, 30, 0.5), -0.5 * t);
-    dialAt(f, at(-13.1, 727.2, 30, 0.1, 45), -1.5 * t);
+    drawDialCues(f, kUpperDials);
 }
 
 void hangingArms(const SceneFrame& f) {
@@ -687,61 +655,18 @@ void ropeBundleG(const SceneFrame& f) {
 
 void topDial(const SceneFrame& f) {
     showSeed(f.random, 52345389);
-    if (f.t > 105) {
-        texturing(false);
-        bindSlot(f, 24);
-        dialAt(f, at(-21.2, 809.4, 10, 0.8, 45), 0.25 * f.t);
-    }
+    bindSlot(f, 24);
+    drawDialCues(f, kTopDial);
 }
 
 void topGadgets(const SceneFrame& f) {
-    const double t = f.t;
     showSeed(f.random, 52345389);
-    if (!(t > 116)) {
+    if (!(f.t > 116)) {
         return;
     }
     texturing(true);
     bindSlot(f, 24);
-    if (t > 117.5) {
-        gadgetAt(f, at(39.6, 847.4, 10), 3.25 * t, 2);
-    }
-    if (t > 118) {
-        gadgetAt(f, at(-38, 847.4, 10), 3.15 * t, 2);
-    }
-    if (t > 118.2) {
-        gadgetAt(f, at(-7.4, 847.4, 10), -3.05 * t, 1);
-    }
-    if (t > 118.3) {
-        gadgetAt(f, at(71.2, 847.4, 10), -2.05 * t, 1);
-    }
+    drawGadgetCues(f, kTopGadgets);
 }
 
 }  // namespace
-
-void drawMachineLayer(const SceneFrame& f) {
-    paperOverlays(f);
-    brightenShapes(f);
-    descendingWalkers(f);
-    ropeBundleA(f);
-    ropeBundleB(f);
-    ropeBundleC(f);
-    middleDials(f);
-    middleGadgets(f);
-    middleEyes(f);
-    sideBundle(f, SideBundle{-40, 296, 30, 0, 48, 70, 48, 70, 5, 38, false});
-    sideBundle(f, SideBundle{60, 496, 33, 6, 71, 82, 70, 82, 4, 62, true});
-    ropeBundleF(f);
-    wanderArms(f);
-    upperMachine(f);
-    hangingArms(f);
-    marchingWalkers(f);
-    armRow(f);
-    towers(f);
-    portraitCard(f);
-    hangingFigures(f);
-    cartWheels(f);
-    walkersToTheRight(f);
-    ropeBundleG(f);
-    topDial(f);
-    topGadgets(f);
-}
