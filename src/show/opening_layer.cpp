@@ -21,6 +21,64 @@
 
 namespace {
 
+void backdrop();
+void strandRows(const SceneFrame& f);
+void strandTriplets(const SceneFrame& f);
+void blueShape(const SceneFrame& f);
+void whiteShape(const SceneFrame& f);
+void panels();
+void verticalStripes(const SceneFrame& f);
+void horizontalStripes(const SceneFrame& f);
+void shapePair(const SceneFrame& f);
+void waterLine(const SceneFrame& f);
+void lowerBlackShapes(const SceneFrame& f);
+void scrollOrnaments(const SceneFrame& f);
+void scissors(const SceneFrame& f);
+void tallStrands(const SceneFrame& f);
+void strandCrawlers(const SceneFrame& f);
+void earlyBlackShapes(const SceneFrame& f);
+void card(const SceneFrame& f);
+void redShapes(const SceneFrame& f);
+void redContours(const SceneFrame& f);
+void blobSpots(const SceneFrame& f);
+void tendrils(const SceneFrame& f);
+void swarm(const SceneFrame& f);
+void titleCard(const SceneFrame& f);
+
+}  // namespace
+
+// The elements in drawing order, with the show times they are seen at.
+void drawOpeningLayer(const SceneFrame& f) {
+    glPushMatrix();
+    beginLayer(f.context);
+    backdrop();            //  1      always
+    strandRows(f);         //  2      39 to 64 s
+    strandTriplets(f);     //  3      33 to 52 s
+    blueShape(f);          //  4      45 to 76 s
+    whiteShape(f);         //  5      until 42 s
+    panels();              //  6      always
+    verticalStripes(f);    //  7      always
+    horizontalStripes(f);  //  8      always
+    shapePair(f);          //  9      47 to 85 s
+    waterLine(f);          // 10      from 72 s
+    lowerBlackShapes(f);   // 11      until 45 s
+    scrollOrnaments(f);    // 12      from 115 s
+    scissors(f);           // 13      from 125 s
+    tallStrands(f);        // 14      15 to 52 s
+    strandCrawlers(f);     // 15      on the tall strands
+    earlyBlackShapes(f);   // 16      until 40 s
+    card(f);               // 17      6 to 36 s
+    redShapes(f);          // 18, 19  until 35.78 s; always
+    redContours(f);        // 20      14 to 29 s
+    blobSpots(f);          // 21      until 33 s
+    tendrils(f);           // 22      2 to 26 s
+    swarm(f);              // 23      until 95 s
+    titleCard(f);          // 24      26 to 46 s
+    glPopMatrix();
+}
+
+namespace {
+
 constexpr GLuint kShapeF = 1;     // first shape of "f.txt"
 constexpr GLuint kShapeF2 = 10;   // first shape of "f2.txt"
 constexpr GLuint kShapeF3 = 100;  // first shape of "f3.txt"
@@ -112,6 +170,9 @@ double waterHeight(double x, double t) {
 }
 
 void waterLine(const SceneFrame& f) {
+    if (!(f.t > 72)) {
+        return;
+    }
     glPushMatrix();
     glTranslated(0, 406, 0);
     glColor3f(0.0f, 0.3f, 0.5f);
@@ -395,52 +456,40 @@ void titleCard(const SceneFrame& f) {
     glPopMatrix();
 }
 
-}  // namespace
-
-void drawOpeningLayer(const SceneFrame& f) {
-    const double t = f.t;
-    glPushMatrix();
-    beginLayer(f.context);
-    backdrop();
-    strandRows(f);
-    strandTriplets(f);
-    if (t > 45 && t < 76) {
+// 4: a blue shape while the strand rows grow.
+void blueShape(const SceneFrame& f) {
+    if (f.t > 45 && f.t < 76) {
         glColor3f(0.0f, 0.3f, 0.5f);
         shape(kShapeF2, 0, 400, 0, -130, 150);
     }
-    if (t < 42) {
+}
+
+// 5: a white shape over the start.
+void whiteShape(const SceneFrame& f) {
+    if (f.t < 42) {
         glColor3f(1.0f, 1.0f, 1.0f);
         shape(kShapeF2, 0, 0, 20, -52, 150);
     }
-    panels();
-    verticalStripes(f);
-    horizontalStripes(f);
-    if (t > 47 && t < 85) {
+}
+
+// 9: a black shape and a blue one over the stripes.
+void shapePair(const SceneFrame& f) {
+    if (f.t > 47 && f.t < 85) {
         glColor3f(0.0f, 0.0f, 0.0f);
         shape(kShapeF3, 0, 340, 0, 39, 90);
         glColor3f(0.1f, 0.42f, 0.7f);
         shape(kShapeF3, 0, 420, 0, -117, 100);
     }
-    if (t > 72) {
-        waterLine(f);
-    }
-    if (t < 45) {
+}
+
+// 11: three black shapes low in the world.
+void lowerBlackShapes(const SceneFrame& f) {
+    if (f.t < 45) {
         glColor3f(0.0f, 0.0f, 0.0f);
         shape(kShapeF2, -50, -80, 10, 0, 100);
         shape(kShapeF2, 90, 30, 10, 160, 120);
         shape(kShapeF2, -50, 33.7, 10, 110, 70);
     }
-    scrollOrnaments(f);
-    scissors(f);
-    tallStrands(f);
-    strandCrawlers(f);
-    earlyBlackShapes(f);
-    card(f);
-    redShapes(f);
-    redContours(f);
-    blobSpots(f);
-    tendrils(f);
-    swarm(f);
-    titleCard(f);
-    glPopMatrix();
 }
+
+}  // namespace

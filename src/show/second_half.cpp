@@ -1,6 +1,7 @@
+// The second half: three groups of layers, each layer drawn every frame in
+// this order and deciding from the show time whether and how it shows. The
+// calls below are its index, with the show times each layer is seen at.
 #include <GL/gl.h>
-
-#include <algorithm>
 
 #include "render/draw_helpers.h"
 #include "show/second_half_layers.h"
@@ -21,11 +22,11 @@ void drawFirstGroup(const SceneFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
 
-    drawBackStripes(frame);
-    drawFrontStripes(frame);
-    drawSilhouettes(frame);
-    drawScrollOrnaments(frame);
-    drawFallingShapes(frame);
+    drawBackStripes(frame);      // until 185 s
+    drawFrontStripes(frame);     // from 156 s
+    drawSilhouettes(frame);      // each in its own window
+    drawScrollOrnaments(frame);  // until 166 s
+    drawFallingShapes(frame);    // 211 to 241.3 s
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -34,10 +35,10 @@ void drawFirstGroup(const SceneFrame& frame) {
 
 // The canvas, the pictures, the trails, the glitter and the tower.
 void drawSecondGroup(const SceneFrame& frame) {
-    drawCanvasPattern(frame);
-    drawFallingPictures(frame);
+    drawCanvasPattern(frame);    // always; a second patch from 192 s
+    drawFallingPictures(frame);  // until 158 s
     setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::off});
-    drawFirstTrails(frame);
+    drawFirstTrails(frame);  // 190 to 220 s
 
     // What the glitter and the tower find: depth test on, slot 10 bound,
     // depth writes on, blending and texturing off.
@@ -45,26 +46,26 @@ void drawSecondGroup(const SceneFrame& frame) {
     bindSlot(frame, 10);
     glDepthMask(GL_TRUE);
 
-    drawGlitter(frame);
-    drawRisingTower(frame);
-    drawSecondTrails(frame);
+    drawGlitter(frame);       // from 169 s, a second batch until 186 s
+    drawRisingTower(frame);   // from the variant's tower start (218 or 220 s)
+    drawSecondTrails(frame);  // 217 to 239 s
 }
 
 // The figure groups, interleaved with the eyes, the airship, the dark shapes,
 // the arm row and the man.
 void drawThirdGroup(const SceneFrame& frame) {
-    drawFigureGroup(frame, FigureGroup::a);
-    drawFigureGroup(frame, FigureGroup::b);
-    drawFigureGroup(frame, FigureGroup::c);
-    drawEyes(frame);
-    drawFigureGroup(frame, FigureGroup::d);
-    drawAirship(frame);
-    drawFigureGroup(frame, FigureGroup::e);
-    drawFigureGroup(frame, FigureGroup::f);
-    drawDarkShapes(frame);
-    drawArmRow(frame);
-    drawMan(frame);
-    drawFigureGroup(frame, FigureGroup::g);
+    drawFigureGroup(frame, FigureGroup::a);  // 147 to 185 s
+    drawFigureGroup(frame, FigureGroup::b);  // 147 to 206 s
+    drawFigureGroup(frame, FigureGroup::c);  // 158 to 190 s
+    drawEyes(frame);                         // 155 to 189.5 s
+    drawFigureGroup(frame, FigureGroup::d);  // 175 to 198 s
+    drawAirship(frame);                      // always, drifting right from 145 s
+    drawFigureGroup(frame, FigureGroup::e);  // 172 to 201 s
+    drawFigureGroup(frame, FigureGroup::f);  // 157 to 181 s
+    drawDarkShapes(frame);                   // a shape until 161 s, a black band always
+    drawArmRow(frame);                       // until 156 s
+    drawMan(frame);                          // 176 to 195 s
+    drawFigureGroup(frame, FigureGroup::g);  // from 148 s, leaving after 200 s
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void drawSecondHalf(Show& show, RenderContext& context) {
     glDisable(GL_DEPTH_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
-    glLineWidth(static_cast<GLfloat>(std::max(1.0, context.viewWidth / 300.0)));
+    glLineWidth(lineWidthFor(context.viewWidth, 300.0));
     drawThirdGroup(frame);
     glPopMatrix();
 }
