@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "base/path.h"
 #include "effects/billboard.h"
@@ -131,7 +132,7 @@ TEST_F(DrawPrimitives, RibbonStretchesAndWidths) {
     };
     for (const Case& c : cases) {
         const auto vertices = allVertices(
-            captureFeedback([&] { drawRibbon(path, c.from, c.to, c.offset, c.halfWidth, -1); }));
+            captureFeedback([&] { drawRibbon(path, c.from, c.to, c.offset, c.halfWidth); }));
         if (!c.drawn) {
             EXPECT_TRUE(vertices.empty()) << c.from << ".." << c.to;
             continue;
@@ -147,8 +148,7 @@ TEST_F(DrawPrimitives, RibbonStationsFollowTheControlPolygon) {
     appendPoint(path, makeVec(0, 0, 0), 0);
     appendPoint(path, makeVec(4, 0, 0), 0);
     appendPoint(path, makeVec(4, 4, 0), 0);
-    const auto vertices =
-        allVertices(captureFeedback([&] { drawRibbon(path, 0.5, 1.5, 0, 0.5, -1); }));
+    const auto vertices = allVertices(captureFeedback([&] { drawRibbon(path, 0.5, 1.5, 0, 0.5); }));
     // The corner station at (4, 0) faces the next point (up), so its pair spreads along x.
     bool cornerPair = false;
     for (const FeedbackVertex& v : vertices) {
@@ -166,7 +166,7 @@ TEST_F(DrawPrimitives, RibbonOverRepeatedPointsHasNoNaN) {
     appendPoint(path, makeVec(1, 1, 0), 0.2f);
     appendPoint(path, makeVec(1, 1, 0), 0.2f);
     appendPoint(path, makeVec(3, 1, 0), 0.2f);
-    const auto vertices = allVertices(captureFeedback([&] { drawRibbon(path, 0, 2, 0, 0.2, -1); }));
+    const auto vertices = allVertices(captureFeedback([&] { drawRibbon(path, 0, 2, 0, 0.2); }));
     ASSERT_FALSE(vertices.empty());
     for (const FeedbackVertex& v : vertices) {
         EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
@@ -199,6 +199,63 @@ TEST_F(DrawPrimitives, DrawShapePlacesTurnsAndFlattensAList) {
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
     EXPECT_EQ(m[12], 0.0f);
     glDeleteLists(list, 1);
+}
+
+// A draw state switches exactly what it names; a blend mode given in it turns
+// blending on, while setting factors alone leaves blending as it was.
+TEST_F(DrawPrimitives, DrawStateSwitchesOnlyWhatItNames) {
+    struct Switches {
+        bool texturing, blending, depthTest, culling;
+    };
+    const auto read = [] {
+        return Switches{glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, glIsEnabled(GL_BLEND) == GL_TRUE,
+                        glIsEnabled(GL_DEPTH_TEST) == GL_TRUE,
+                        glIsEnabled(GL_CULL_FACE) == GL_TRUE};
+    };
+    const auto factors = [] {
+        GLint source = 0;
+        GLint destination = 0;
+        glGetIntegerv(GL_BLEND_SRC, &source);
+        glGetIntegerv(GL_BLEND_DST, &destination);
+        return std::pair<GLint, GLint>{source, destination};
+    };
+    struct Case {
+        DrawState state;
+        Switches expected;
+    };
+    // Every case starts from texturing and culling on, blending and depth test off.
+    const Case cases[] = {
+        {{}, {true, false, false, true}},
+        {{.texturing = Toggle::off}, {false, false, false, true}},
+        {{.blending = Toggle::on, .depthTest = Toggle::on}, {true, true, true, true}},
+        {{.texturing = Toggle::on, .blend = Blend::darken, .culling = Toggle::off},
+         {true, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glBlendFunc(GL_ONE, GL_ONE);
+        setDrawState(c.state);
+        const Switches seen = read();
+        EXPECT_EQ(seen.texturing, c.expected.texturing);
+        EXPECT_EQ(seen.blending, c.expected.blending);
+        EXPECT_EQ(seen.depthTest, c.expected.depthTest);
+        EXPECT_EQ(seen.culling, c.expected.culling);
+        const auto expectedFactors = c.state.blend
+                                         ? std::pair<GLint, GLint>{GL_ZERO, GL_ONE_MINUS_SRC_COLOR}
+                                         : std::pair<GLint, GLint>{GL_ONE, GL_ONE};
+        EXPECT_EQ(factors(), expectedFactors);
+    }
+
+    glDisable(GL_BLEND);
+    setBlendFactors(Blend::alpha);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(factors(), (std::pair<GLint, GLint>{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}));
+    enableBlending(Blend::multiply);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(factors(), (std::pair<GLint, GLint>{GL_DST_COLOR, GL_ZERO}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "show/first_half.h"
 #include "show/show.h"
 #include "show/show_camera.h"
 #include "support/gl_test.h"
@@ -141,7 +142,7 @@ protected:
     // to its start unless told otherwise.
     Picture render(double t, const Eye& eye, bool restartRuntimeRand = true) {
         if (restartRuntimeRand) {
-            runtimeGenerator.state = 1;
+            show_->runtimeRandom.state = 1;
         }
         show_->showTime = t;
         setCamera(*context_, eye.x, eye.y, eye.z, eye.x, eye.y, 0, 0, 1, 0);
@@ -319,7 +320,7 @@ TEST_F(FirstHalf, SameShowTimeGivesTheSamePicture) {
         const Eye moving{12.0, 8.0 * t - 125.0, 60.0};
         const Picture first = render(t, moving);
         // Whatever the scenes' generator held before, every group reseeds it.
-        showGenerator.state = 0x9e3779b9u;
+        show_->random.state = 0x9e3779b9u;
         EXPECT_EQ(countDifferences(first, render(t, moving)), 0);
     }
     // The towers' heights come from the runtime's rand(), which nothing
@@ -401,6 +402,25 @@ TEST_F(FirstHalf, SilentSpectrumTakesTheSilentValues) {
     EXPECT_EQ(countDifferences(silent, withSpectrum(0.03f, 0.2f)), 0);
     EXPECT_GT(countDifferences(silent, withSpectrum(0.2f, 0.0f)), 50);
     EXPECT_GT(countDifferences(silent, withSpectrum(0.0f, 1.0f)), 50);
+}
+
+// Each layer pushes and pops its own views and transforms: on its own it
+// leaves the model-view stack as deep as it found it.
+TEST_F(FirstHalf, EachLayerLeavesTheMatrixStackAsItFoundIt) {
+    using Layer = void (*)(const SceneFrame&);
+    for (const Layer layer : {Layer{drawOpeningLayer}, Layer{drawMachineLayer}}) {
+        for (double t : {-3.0, 30.0, 41.0, 70.0, 100.0, 126.0, 141.0}) {
+            show_->showTime = t;
+            show_->stepPhase = 1.43 * t;
+            GLint before = 0;
+            glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before);
+            layer(sceneFrame(*show_, *context_));
+            GLint after = 0;
+            glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &after);
+            EXPECT_EQ(after, before) << t;
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << t;
+        }
+    }
 }
 
 }  // namespace

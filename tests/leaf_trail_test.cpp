@@ -51,8 +51,7 @@ TEST_F(LeafTrail, SproutWithoutAlphaLeavesEverythingAlone) {
         glBlendFunc(GL_ONE, GL_ONE);
         glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
         const DrawState before = currentState();
-        const auto polygons =
-            captureFeedback([&] { sproutTrail(path, 3.0, 0.4, 1.5, c.alpha, 0.0); });
+        const auto polygons = captureFeedback([&] { sproutTrail(path, 3.0, 1.5, c.alpha, 0.0); });
         EXPECT_EQ(!polygons.empty(), c.draws) << c.alpha;
         EXPECT_EQ(sameState(before, currentState()), !c.draws) << c.alpha;
     }

@@ -13,14 +13,16 @@ using LitPass = GlTest;
 
 struct SeenInCallback {
     bool called = false;
+    void* user = nullptr;
     GLboolean depthTest, cullFace, texture2d, blend;
     GLfloat projection[16];
     GLfloat texture[16];
 };
 SeenInCallback seen;
 
-void recordState(RenderContext&) {
+void recordState(void* user, RenderContext&) {
     seen.called = true;
+    seen.user = user;
     seen.depthTest = glIsEnabled(GL_DEPTH_TEST);
     seen.cullFace = glIsEnabled(GL_CULL_FACE);
     seen.texture2d = glIsEnabled(GL_TEXTURE_2D);
@@ -54,8 +56,10 @@ TEST_F(LitPass, CallbackRunsWithTheCameraAndLightSetUp) {
     seen = {};
     glEnable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    drawLitPass(*context, 1280, 720, recordState, 0, context->camera, cameraAt(-5, 0, 23));
+    int scene = 0;
+    drawLitPass(*context, 1280, 720, recordState, &scene, 0, context->camera, cameraAt(-5, 0, 23));
     ASSERT_TRUE(seen.called);
+    EXPECT_EQ(seen.user, &scene);
     EXPECT_TRUE(seen.depthTest);
     EXPECT_TRUE(seen.cullFace);
     EXPECT_FALSE(seen.texture2d);
@@ -85,7 +89,7 @@ TEST_F(LitPass, NullCallbackStillClearsAndRestores) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_LIGHTING);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    drawLitPass(*context, 1024, 768, nullptr, 2, context->camera, context->camera);
+    drawLitPass(*context, 1024, 768, nullptr, nullptr, 2, context->camera, context->camera);
     GLubyte pixel[4];
     glReadPixels(100, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     EXPECT_NEAR(pixel[0], 51, 1);

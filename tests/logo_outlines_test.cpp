@@ -27,7 +27,6 @@ TEST(LogoOutlines, SinglePixelAndNoStartPixel) {
     const auto contours = single.trace();
     ASSERT_EQ(contours.size(), 1u);
     EXPECT_EQ(contours[0].count, 1);
-    EXPECT_EQ(contours[0].kind, 1);
     EXPECT_TRUE(contours[0].closed);
     EXPECT_TRUE(contours[0].widths.empty());
     // (width/2 - x, y - height/2)

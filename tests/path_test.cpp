@@ -119,17 +119,12 @@ TEST(ResamplePath, SpacesPointsEvenlyAlongTheArc) {
     }
     for (bool closed : {false, true}) {
         Path path = pathThrough(points, closed);
-        path.mark = 4;
         resamplePath(path, 60, 20);
         ASSERT_EQ(path.count, 60);
         ASSERT_EQ(path.points.size(), 60u);
         ASSERT_EQ(path.widths.size(), 60u);
-        ASSERT_EQ(path.extras.size(), 60u);
-        EXPECT_EQ(path.kind, 3);
-        EXPECT_EQ(path.mark, 0);
-        // Widths and extras receive the same points.
+        // The widths receive the same points.
         EXPECT_EQ(path.widths[10].x, path.points[10].x);
-        EXPECT_EQ(path.extras[10].y, path.points[10].y);
         EXPECT_EQ(path.points[10].tag, kVecPoint);
     }
     Path ring = pathThrough(points, true);
@@ -147,12 +142,8 @@ TEST(ResamplePath, SpacesPointsEvenlyAlongTheArc) {
 
 TEST(ResamplePath, ThreePointPathIsUnchanged) {
     Path path = pathThrough({makeVec(0, 0, 0), makeVec(5, 1, 0), makeVec(9, 0, 0)}, false);
-    path.kind = 1;
-    path.mark = 2;
     resamplePath(path, 50, 10);
     EXPECT_EQ(path.count, 3);
-    EXPECT_EQ(path.kind, 1);
-    EXPECT_EQ(path.mark, 2);
     EXPECT_EQ(path.points[1].x, 5.0f);
 }
 

@@ -45,16 +45,6 @@ TEST(Random, ValuesStayInRange) {
     EXPECT_TRUE(sawTop);
 }
 
-TEST(Random, ProcessGeneratorsAreIndependent) {
-    const uint32_t runtimeBefore = runtimeGenerator.state;
-    showSeed(7);
-    frand();
-    showRand();
-    EXPECT_EQ(runtimeGenerator.state, runtimeBefore);
-    runtimeRand();
-    EXPECT_NE(runtimeGenerator.state, runtimeBefore);
-}
-
 // jitterRamp fed a scripted sequence: how many evaluations, and what comes back.
 TEST(JitterRamp, DrawCountsAndResults) {
     struct Case {

@@ -33,7 +33,7 @@ TEST_F(ScrollOrnament, LineAndShoots) {
     glScaled(0.8, 0.8, 1.0);
     const auto root = captureFeedback([&] {
         glTranslated(3.1, 20.4, 0.0);
-        sproutTrail(path, 0.0, 0.0, 1.5, 1.0, 0.0);
+        sproutTrail(path, 0.0, 1.5, 1.0, 0.0);
     });
     ASSERT_FALSE(root.empty());
 

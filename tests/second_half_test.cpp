@@ -157,9 +157,11 @@ protected:
         glLoadIdentity();
     }
 
-    SecondHalfFrame frameAt(double t, double treble = 0.0) {
+    SceneFrame frameAt(double t, double treble = 0.0) {
         show_->showTime = t;
-        return SecondHalfFrame{*show_, *context_, t, treble};
+        SceneFrame frame = sceneFrame(*show_, *context_);
+        frame.treble = treble;
+        return frame;
     }
 
     // One whole frame of the show at show time t, read back.
@@ -208,7 +210,7 @@ TEST_F(SecondHalf, FallingShapesCallOneShapePerShapeInEachPass) {
 // none, so the generator's state tells how many trails a frame laid out.
 TEST_F(SecondHalf, TrailSetsLayOutOneTrailPerCount) {
     struct Case {
-        void (*draw)(const SecondHalfFrame&);
+        void (*draw)(const SceneFrame&);
         double t;
         int trails;
         bool visible;
@@ -220,13 +222,14 @@ TEST_F(SecondHalf, TrailSetsLayOutOneTrailPerCount) {
         {drawSecondTrails, 230.0, 200, true}, {drawSecondTrails, 239.0, 0, false},
     };
     for (const Case& c : cases) {
-        const Feedback feedback = captureMarkers([&] { c.draw(frameAt(c.t)); });
+        const SceneFrame frame = frameAt(c.t);
+        const Feedback feedback = captureMarkers([&] { c.draw(frame); });
         RandomGenerator expected;
         showSeed(expected, 234234);
         for (int i = 0; i < 3 * c.trails; ++i) {
             nextRandom(expected);
         }
-        EXPECT_EQ(showGenerator.state, expected.state) << c.t;
+        EXPECT_EQ(frame.random.state, expected.state) << c.t;
         EXPECT_EQ(feedback.primitives > 0, c.visible) << c.t;
     }
 }

@@ -32,9 +32,6 @@ TEST_F(ShowFrame, ClockWarpsAndStepPhaseDoesNot) {
     EXPECT_NEAR(stage.show->stepPhase, -0.3 + 15.0, 1e-9);
     EXPECT_NEAR(warped, 10.0 * 1.004, 1e-9);  // no window is open before 30 s
     EXPECT_NEAR(stage.show->showTime, -3.0 + 10.04, 1e-9);
-    EXPECT_EQ(stage.frame.showTime, stage.show->showTime);
-    EXPECT_EQ(currentShowTime, stage.show->showTime);
-    EXPECT_EQ(stage.context->currentFrame, &stage.frame);
     EXPECT_EQ(stage.context->fovOffset, 0.0);
     EXPECT_FLOAT_EQ(stage.context->camera.eye.y, static_cast<float>(8 * 7.04 - 125));
 }
@@ -72,20 +69,39 @@ TEST_F(ShowFrame, DispatchesByShowTimeWithBalancedMatrices) {
 
 TEST_F(ShowFrame, DispatcherSwitchesHalvesAfter141) {
     Stage stage;
-    currentShow = stage.show.get();
     struct Case {
         double t;
         bool secondHalf;
     };
     for (const Case c : {Case{0.0, false}, Case{141.0, false}, Case{141.0001, true}}) {
         glDepthFunc(GL_NEVER);
-        currentShowTime = c.t;
-        dispatchScene(*stage.context);
+        stage.show->showTime = c.t;
+        dispatchScene(stage.show.get(), *stage.context);
         GLint func = 0;
         glGetIntegerv(GL_DEPTH_FUNC, &func);
         // Only the second half sets the depth function (its later layers test with GL_LESS).
         EXPECT_EQ(func == GL_LESS, c.secondHalf) << c.t;
     }
+    // Handed no show, the dispatcher draws nothing and sets nothing.
+    glDepthFunc(GL_NEVER);
+    dispatchScene(nullptr, *stage.context);
+    GLint func = 0;
+    glGetIntegerv(GL_DEPTH_FUNC, &func);
+    EXPECT_EQ(func, GL_NEVER);
+}
+
+// The show's two generators: the runtime's stand-in starts where rand() does
+// and is left alone by whatever the scenes' generator is put through.
+TEST(ShowGenerators, AreIndependent) {
+    Show show;
+    EXPECT_EQ(show.runtimeRandom.state, 1u);
+    RandomGenerator runtime;
+    const int first = nextRandom(runtime);
+    showSeed(show.random, 7);
+    frand(show.random);
+    showRand(show.random);
+    EXPECT_EQ(show.runtimeRandom.state, 1u);
+    EXPECT_EQ(showRand(show.runtimeRandom), first);
 }
 
 }  // namespace

@@ -61,7 +61,9 @@ TEST_F(TrackGadget, TeethAndDraws) {
         showSeed(random, 52345389);
         glLoadIdentity();
         glScaled(2.0, 2.0, 1.0);
-        const auto polygons = captureFeedback([&] { drawTrackGadget(random, c.phase, c.length); });
+        TrackGadgetScratch scratch;
+        const auto polygons =
+            captureFeedback([&] { drawTrackGadget(random, c.phase, c.length, scratch); });
         // A tooth is a 0.6 by 1.4 rectangle in grey 0.6: two triangles of 0.42,
         // four times that under the scale.
         int toothTriangles = 0;

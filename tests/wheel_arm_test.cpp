@@ -88,7 +88,8 @@ TEST_F(WheelArm, BlackStrandsStillAlternateTheirTexture) {
         showSeed(random, 12342354);
         glLoadIdentity();
         glScalef(kScale, kScale, 1.0f);
-        wheelArm(random, 0.7, true);
+        Path line;
+        wheelArm(random, 0.7, true, line);
     };
 
     const auto polygons = captureFeedback(draw);

@@ -36,7 +36,7 @@ TEST_F(ZeroStep, FiguresCollapseOntoRepeatedPoints) {
         {"stroke own widths", [&](const Path& p) { strokeRibbon(p, 1, 9.5, zero, 1.0, 0, 0, -1); }},
         {"dots", [](const Path& p) { dottedStroke(p, 0.0, 20.0, 0.3, 0.5); }},
         {"leaf trail", [](const Path& p) { leafTrail(p, 1.0); }},
-        {"sprout", [](const Path& p) { sproutTrail(p, 1.0, 0.1, 1.5, 1.0, -0.7); }},
+        {"sprout", [](const Path& p) { sproutTrail(p, 1.0, 1.5, 1.0, -0.7); }},
     };
     for (const Figure& figure : figures) {
         for (const Path* path : {&still, &stutter}) {

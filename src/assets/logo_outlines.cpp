@@ -46,7 +46,6 @@ void extractLogoOutlines(uint8_t* rgb, int width, int height, std::vector<Path>&
         for (int x = 0; x < width; ++x) {
             if (red(rgb, width, x, y) == kStart) {
                 Path& path = contours.emplace_back();
-                path.kind = 1;
                 path.closed = true;
                 traceOutline(rgb, width, height, x, y, path);
             }

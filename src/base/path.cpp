@@ -34,7 +34,6 @@ void appendPoint(Path& path, const Vec4& point, float halfWidth) {
     path.points.push_back(point);
     const Vec4 width = makeVec(halfWidth, 0.0f, 0.0f);
     path.widths.push_back(width);
-    path.extras.push_back(width);
     path.count = static_cast<int32_t>(path.points.size());
 }
 
@@ -140,16 +139,12 @@ void resamplePath(Path& path, int pointCount, int stepsPerSegment, ResampleScrat
         resampled[k] = point;
     }
 
-    path.mark = 0;
     path.count = 0;
-    path.kind = 3;
     path.points.clear();
     path.widths.clear();
-    path.extras.clear();
     for (const Vec4& point : resampled) {
         path.points.push_back(point);
         path.widths.push_back(point);
-        path.extras.push_back(point);
         ++path.count;
     }
 }
@@ -192,8 +187,7 @@ void emitStation(const Path& path, int n, double s, double offset, double halfWi
 
 }  // namespace
 
-void drawRibbon(const Path& path, double from, double to, double offset, double halfWidth,
-                double /*decoration*/) {
+void drawRibbon(const Path& path, double from, double to, double offset, double halfWidth) {
     const int n = std::min<int>(path.count, static_cast<int>(path.points.size()));
     if (n < 2 || path.widths.size() < static_cast<size_t>(n)) {
         return;

@@ -10,15 +10,11 @@
 struct Path {
     std::vector<Vec4> points;
     std::vector<Vec4> widths;
-    std::vector<Vec4> extras;
-    int32_t kind = 0;
     bool closed = false;
     int32_t count = 0;
-    int32_t mark = 0;
 };
 
-// Appends one control point; its `widths` and `extras` entries are both
-// (1, halfWidth, 0, 0).
+// Appends one control point; its `widths` entry is (1, halfWidth, 0, 0).
 void appendPoint(Path& path, const Vec4& point, float halfWidth);
 
 // Writes x, y, z of the point at parameter s into out (its tag is left alone,
@@ -41,7 +37,5 @@ void resamplePath(Path& path, int pointCount, int stepsPerSegment, ResampleScrat
 
 // Draws the stretch [from, to] of the control polygon as one quad strip in the
 // current colour and texture state, offset sideways by `offset`. A halfWidth
-// below 0.00001 takes the path's own widths. `decoration` is accepted for the
-// callers' sake and draws nothing.
-void drawRibbon(const Path& path, double from, double to, double offset, double halfWidth,
-                double decoration);
+// below 0.00001 takes the path's own widths.
+void drawRibbon(const Path& path, double from, double to, double offset, double halfWidth);

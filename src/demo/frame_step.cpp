@@ -23,7 +23,9 @@ double closingAmount(const DemoState& state, const ClosingLatch& latch) {
 }
 
 FrameOutcome stepFrame(DemoState& state, const ClosingLatch& latch, const Variant& variant) {
-    measureFrameDelta(state.clock, state.counter, state.demo, state.music, showGenerator);
+    RandomGenerator noShow;  // without a show the reseed has nothing to reach
+    measureFrameDelta(state.clock, state.counter, state.demo, state.music,
+                      state.show != nullptr ? state.show->random : noShow);
     if (state.held) {
         state.demo.frameDelta = 0.0;
     }

@@ -24,8 +24,7 @@ double stationBulge(int s, double x) {
 void drawHead(const Path& path, double position, bool showHead) {
     glColor3f(1.0f, 1.0f, 1.0f);
     glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    blendDarken();
+    enableBlending(Blend::darken);
     glPushMatrix();
     const Vec4 p = pathPoint(path, position + 1.0);
     glTranslated(p.x, p.y, 0.0);

@@ -26,8 +26,7 @@ Sample trailSample(const Path& path, double x, int j) {
 void drawShadowBand(const Path& path, double x) {
     glColor3f(0.5f, 0.5f, 0.5f);
     glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    blendDarken();
+    enableBlending(Blend::darken);
     glBegin(GL_QUAD_STRIP);
     for (int j = 0; j <= 54; ++j) {
         const Sample s = trailSample(path, x, j);
@@ -178,8 +177,7 @@ void leafTrail(const Path& path, double x) {
     drawLeaves(path, x);
 }
 
-void sproutTrail(const Path& path, double position, double /*budLength*/, double width,
-                 double alpha, double curl) {
+void sproutTrail(const Path& path, double position, double width, double alpha, double curl) {
     if (alpha < 0.000001) {
         return;
     }

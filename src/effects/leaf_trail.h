@@ -23,8 +23,7 @@ void leafTrail(const Path& path, double x);
 // A black tapering shoot along `path` from `position`, 7 * width * 0.2
 // parameter units long, with curling twigs at stations 3, 5, 7 and 9 that all
 // lean to one side; `curl` shifts the twigs' roots sideways and `alpha` sets
-// how much of the shoot grows (all of it at 1). `budLength` is accepted for the
-// callers and not read. With alpha below 0.000001 nothing is drawn and no state
-// changes; otherwise the colour is left black, blending and texturing off.
-void sproutTrail(const Path& path, double position, double budLength, double width, double alpha,
-                 double curl);
+// how much of the shoot grows (all of it at 1). With alpha below 0.000001
+// nothing is drawn and no state changes; otherwise the colour is left black,
+// blending and texturing off.
+void sproutTrail(const Path& path, double position, double width, double alpha, double curl);

@@ -43,7 +43,7 @@ void scrollOrnament(RandomGenerator& random, double g) {
     glDisable(GL_TEXTURE_2D);
     for (int i = 1; i <= 6; ++i) {
         frand(random);
-        drawRibbon(path, 0.0, path.count, i, 0.5, -1.0);
+        drawRibbon(path, 0.0, path.count, i, 0.5);
     }
 
     glDisable(GL_TEXTURE_2D);
@@ -70,7 +70,7 @@ void scrollOrnament(RandomGenerator& random, double g) {
         double s = shootStart(random, g);
         s = (frand(random) + 6.0) * s * 0.5;
         glPushMatrix();
-        sproutTrail(path, s, s / 7.0, 1.5, 1.0, 0.0);
+        sproutTrail(path, s, 1.5, 1.0, 0.0);
         glPopMatrix();
     }
 }

@@ -38,8 +38,7 @@ void drawTower(int k) {
 }
 
 void drawTowerGlint(RandomGenerator& random, int k, double t) {
-    glEnable(GL_BLEND);
-    blendAlpha();
+    enableBlending(Blend::alpha);
     const double u1 = frand(random);
     const double u2 = frand(random);
     const double g = 0.5 * u1 + 0.3;

@@ -54,9 +54,9 @@ void buildTrackLine(Path& line, double phase, double length) {
     }
 }
 
-void drawTrackGadget(RandomGenerator& random, double phase, double length) {
-    static Path line;
-    static ResampleScratch scratch;
+void drawTrackGadget(RandomGenerator& random, double phase, double length,
+                     TrackGadgetScratch& scratch) {
+    Path& line = scratch.line;
 
     glTranslated(0.0, -(std::sin(phase) + 1.0), 0.0);
     buildTrackLine(line, phase, length);
@@ -75,12 +75,12 @@ void drawTrackGadget(RandomGenerator& random, double phase, double length) {
 
     glDisable(GL_TEXTURE_2D);
     glColor3f(0.6f, 0.6f, 0.6f);
-    drawRibbon(line, 0.0, line.count, -0.7, 0.3, -1.0);
+    drawRibbon(line, 0.0, line.count, -0.7, 0.3);
 
     // The teeth ride a closed loop without the second half turn's overlap.
     line.closed = true;
     line.count -= 16;
-    resamplePath(line, static_cast<int>(20.0 * length), 3, scratch);
+    resamplePath(line, static_cast<int>(20.0 * length), 3, scratch.resample);
     drawTeeth(line, phase, length);
     glEnable(GL_TEXTURE_2D);
 }

@@ -3,11 +3,8 @@
 Turtle startTurtle(Path& buffer, const Vec4& heading) {
     buffer.points.clear();
     buffer.widths.clear();
-    buffer.extras.clear();
-    buffer.kind = 0;
     buffer.closed = false;
     buffer.count = 0;
-    buffer.mark = 0;
     return Turtle{&buffer, makeVec(0.0f, 0.0f, 0.0f), heading};
 }
 

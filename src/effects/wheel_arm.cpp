@@ -12,12 +12,6 @@ namespace {
 
 constexpr double kCurlTurn = 0.46076692252650303;
 
-// The one line buffer of this file; each call rebuilds it.
-Path& lineBuffer() {
-    static Path line;
-    return line;
-}
-
 Turtle startArm(Path& line) {
     return startTurtle(line, makeVec(1.0f, 0.0f, 0.0f));
 }
@@ -110,8 +104,7 @@ Vec4 buildWheelArmLine(RandomGenerator& random, double phase, Path& line) {
     return turtle.position;
 }
 
-void wheelArm(RandomGenerator& random, double phase, bool black) {
-    Path& line = lineBuffer();
+void wheelArm(RandomGenerator& random, double phase, bool black, Path& line) {
     const Vec4 end = buildWheelArmLine(random, phase, line);
     paintStrands(random, line, 0.0, phase, StrandGreys::wheelArm, black);
 
@@ -124,8 +117,8 @@ void wheelArm(RandomGenerator& random, double phase, bool black) {
     glEnable(GL_TEXTURE_2D);
 }
 
-void growingWheelArm(RandomGenerator& random, double phase, bool withWheel, double grow) {
-    Path& line = lineBuffer();
+void growingWheelArm(RandomGenerator& random, double phase, bool withWheel, double grow,
+                     Path& line) {
     Turtle turtle = startArm(line);
     straightRun(turtle);
     straightRun(turtle);
@@ -158,8 +151,7 @@ void growingWheelArm(RandomGenerator& random, double phase, bool withWheel, doub
     glEnable(GL_TEXTURE_2D);
 }
 
-void shortWheelArm(RandomGenerator& random, double phase, bool withWheel) {
-    Path& line = lineBuffer();
+void shortWheelArm(RandomGenerator& random, double phase, bool withWheel, Path& line) {
     Turtle turtle = startArm(line);
     straightRun(turtle);
     straightRun(turtle);

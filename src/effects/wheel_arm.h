@@ -6,10 +6,11 @@
 
 // Lines of straight runs and tight curls painted as striped bands of eight
 // strokes, with dial wheels set on them. The turtle starts at the origin facing
-// +x in unit steps; every call builds its line afresh in a buffer of this file
-// that is reused (not for use from two threads). All three draw with the
-// current matrix and the caller's bound texture, set their own colours, and
-// leave 2D texturing on.
+// +x in unit steps; every call builds its line afresh in `line`, a buffer the
+// caller keeps (so that drawing allocates nothing once its size has been
+// reached) and whose contents it overwrites. All three draw with the current
+// matrix and the caller's bound texture, set their own colours, and leave 2D
+// texturing on.
 
 // Five unit steps along the heading.
 void straightRun(Turtle& turtle);
@@ -29,7 +30,7 @@ Vec4 buildWheelArmLine(RandomGenerator& random, double phase, Path& line);
 // of the line. With `black` every strand and the wheel are black, while the
 // texturing of the strands still alternates. Draws from `random`: the line's,
 // two per strand (grey, texture scale), then the wheel's 22.
-void wheelArm(RandomGenerator& random, double phase, bool black);
+void wheelArm(RandomGenerator& random, double phase, bool black, Path& line);
 
 // A longer line of six curls drawn only from `grow` (a fraction of its points)
 // to its end, so that repeated calls with a falling `grow` make it grow. With
@@ -37,9 +38,10 @@ void wheelArm(RandomGenerator& random, double phase, bool black);
 // other, under two black lids that blink with the phase; this turns the depth
 // test off. Draws from `random`: one per curl (seven), two per strand, then
 // with the wheel 22 per dial wheel and one for the lids.
-void growingWheelArm(RandomGenerator& random, double phase, bool withWheel, double grow);
+void growingWheelArm(RandomGenerator& random, double phase, bool withWheel, double grow,
+                     Path& line);
 
 // A short line of four curls, each after three straight runs, with an
 // optional dial wheel turning with the phase at (10, 0). Draws from `random`:
 // one per curl, two per strand, then 22 for the wheel.
-void shortWheelArm(RandomGenerator& random, double phase, bool withWheel);
+void shortWheelArm(RandomGenerator& random, double phase, bool withWheel, Path& line);

@@ -23,7 +23,7 @@ double litPassAspect(const RenderContext& context, int viewWidth, int viewHeight
 }
 
 void drawLitPass(RenderContext& context, int viewWidth, int viewHeight, SceneCallback callback,
-                 int program, const Camera& viewer, const Camera& light) {
+                 void* user, int program, const Camera& viewer, const Camera& light) {
     CgBinding& cg = context.cg;
     glDisable(GL_BLEND);
     cgBindProgram(cg, program);
@@ -67,7 +67,7 @@ void drawLitPass(RenderContext& context, int viewWidth, int viewHeight, SceneCal
     glPushMatrix();
     cgTrackModelViewProjection(cg, program, 5);
     if (callback != nullptr) {
-        callback(context);
+        callback(user, context);
     }
     glPopMatrix();
     cgDisableFragmentProfile(cg);

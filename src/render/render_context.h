@@ -7,8 +7,6 @@
 #include "render/camera.h"
 #include "render/cg_binding.h"
 
-struct FrameRecord;
-
 // The textures loaded so far, by slot. The show loads a few dozen, so a short
 // list searched on every bind serves; a slot loaded twice keeps its newest name.
 struct TextureTable {
@@ -34,8 +32,6 @@ struct RenderContext {
     double farPlane = 100.0;
     double aspectFactor = 1.0;
     CgBinding cg;
-
-    FrameRecord* currentFrame = nullptr;
 
     // The drawing size in pixels, which the scenes and the lit pass use as
     // the screen size.

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "base/random.h"
-#include "show/show.h"
+#include "show/scene_kit.h"
 
-// What both layers of the first half read in one frame: the show, the render
-// context, the scenes' generator, the show time and the music inputs (taken
-// once per frame).
-struct FirstHalfFrame {
-    Show& show;
-    RenderContext& context;
-    RandomGenerator& random;
-    double t = 0.0;
-    double treble = 0.0;
-    double bass = 0.0;
-};
+// The two layers of the first half, the machine layer over the opening layer
+// after a depth clear. Each leaves the matrix stack as it found it.
+void drawOpeningLayer(const SceneFrame& frame);
+void drawMachineLayer(const SceneFrame& frame);
 
-FirstHalfFrame firstHalfFrame(Show& show, RenderContext& context);
-
-// The two layers of the first half. The machine layer pops the matrix that
-// drawFirstHalf pushes before it, after its second element.
-void drawOpeningLayer(const FirstHalfFrame& frame);
-void drawMachineLayer(const FirstHalfFrame& frame);
+// Where a layer starts, inside a push of its own: a view through the camera
+// (lookFromCamera) with the depth test and culling off, so that the layer is
+// painted strictly in drawing order.
+void beginLayer(const RenderContext& context);

@@ -1,7 +1,8 @@
 // The machine layer of the first half: the paper overlays of the first
 // minute, the rope bundles, the clockwork of dial wheels, arms, eyes and
 // gadgets, the walkers, and the towers, hanging figures and portrait card at
-// the top of the world. Drawn over the opening layer after a depth clear.
+// the top of the world. Drawn over the opening layer after a depth clear; the
+// runs of dials, gadgets and eyes are the cue tables of show/machine_cues.h.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -11,81 +12,93 @@
 #include "base/counts.h"
 #include "base/path.h"
 #include "effects/billboard.h"
-#include "effects/blinking_eye.h"
-#include "effects/dial_wheel.h"
 #include "effects/figure_geometry.h"
 #include "effects/rimmed_wheel.h"
 #include "effects/stroke_ribbon.h"
 #include "effects/tile_tower.h"
-#include "effects/track_gadget.h"
 #include "effects/wheel_arm.h"
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/first_half_parts.h"
+#include "show/cues.h"
+#include "show/first_half.h"
+#include "show/machine_cues.h"
+#include "show/walker_sheet.h"
+
+namespace {
+
+void paperOverlays(const SceneFrame& f);
+void brightenShapes(const SceneFrame& f);
+void descendingWalkers(const SceneFrame& f);
+void ropeBundleA(const SceneFrame& f);
+void ropeBundleB(const SceneFrame& f);
+void ropeBundleC(const SceneFrame& f);
+void middleDials(const SceneFrame& f);
+void middleGadgets(const SceneFrame& f);
+void middleEyes(const SceneFrame& f);
+void ropeBundleD(const SceneFrame& f);
+void ropeBundleE(const SceneFrame& f);
+void ropeBundleF(const SceneFrame& f);
+void wanderArms(const SceneFrame& f);
+void upperMachine(const SceneFrame& f);
+void hangingArms(const SceneFrame& f);
+void marchingWalkers(const SceneFrame& f);
+void armRow(const SceneFrame& f);
+void towers(const SceneFrame& f);
+void portraitCard(const SceneFrame& f);
+void hangingFigures(const SceneFrame& f);
+void cartWheels(const SceneFrame& f);
+void walkersToTheRight(const SceneFrame& f);
+void ropeBundleG(const SceneFrame& f);
+void topDial(const SceneFrame& f);
+void topGadgets(const SceneFrame& f);
+
+}  // namespace
+
+// The elements in drawing order, with the show times they are seen at.
+void drawMachineLayer(const SceneFrame& f) {
+    paperOverlays(f);      //  1, 2  paper until 42 s, the red pattern from 40 s
+    brightenShapes(f);     //  3     lightening shapes, the last gone at 47 s
+    descendingWalkers(f);  //  4     88 to 111 s
+    ropeBundleA(f);        //  5, 6  strands from 54 s, eaten from 84 s; dials 67.5 to 101.3 s
+    ropeBundleB(f);        //  7     shadows, 39 to 77 s
+    ropeBundleC(f);        //  8     38 to 83 s
+    middleDials(f);        //  9     55.4 to 80.7 s
+    middleGadgets(f);      // 10     80 to 110 s
+    middleEyes(f);         // 11     80 to 115 s
+    ropeBundleD(f);        // 12     48 to 70 s
+    ropeBundleE(f);        // 13     71 to 82 s
+    ropeBundleF(f);        // 14     grows from about 62 s, eaten back from about 86 s
+    wanderArms(f);         // 15     84 to 111 s
+    upperMachine(f);       // 16     eye 104 to 124 s; gadget and dials always
+    hangingArms(f);        // 17     94 to 128 s
+    marchingWalkers(f);    // 18     50 to 65 s
+    armRow(f);             // 19     from 116 s
+    towers(f);             // 20     from 115 s
+    portraitCard(f);       // 21     always, sliding right
+    hangingFigures(f);     // 22     from 112 s
+    cartWheels(f);         // 23     always, rolling right
+    walkersToTheRight(f);  // 24     117 to 129 s
+    ropeBundleG(f);        // 25     from 109 s
+    topDial(f);            // 26     from 105 s
+    topGadgets(f);         // 27     from 117.5 s
+}
 
 namespace {
 
 constexpr GLuint kShapeF3 = 100;  // first shape of "f3.txt"
 
-// Where a figure stands: translated, then scaled, then turned about z.
-struct Place {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-    double sx = 1.0;
-    double sy = 1.0;
-    double sz = 1.0;
-    double angle = 0.0;
-};
-
-Place at(double x, double y, double z, double scale = 1.0, double angle = 0.0) {
-    return Place{x, y, z, scale, scale, scale, angle};
-}
-
-void moveTo(const Place& p) {
-    glTranslated(p.x, p.y, p.z);
-    glScaled(p.sx, p.sy, p.sz);
-    glRotated(p.angle, 0, 0, 1);
-}
-
-void dialAt(const FirstHalfFrame& f, const Place& p, double turn) {
-    glPushMatrix();
-    moveTo(p);
-    drawDialWheel(f.random, turn, false);
-    glPopMatrix();
-}
-
-void gadgetAt(const FirstHalfFrame& f, const Place& p, double phase, double length) {
-    glPushMatrix();
-    moveTo(p);
-    drawTrackGadget(f.random, phase, length);
-    glPopMatrix();
-}
-
-// An eye on its own seed, untextured, with slot 24 bound.
-void eyeAt(const FirstHalfFrame& f, const Place& p, double phase) {
-    showSeed(f.random, 52345345);
-    texturing(false);
-    bindSlot(f, 24);
-    glPushMatrix();
-    moveTo(p);
-    blinkingEye(f.random, phase);
-    glPopMatrix();
-}
-
-void armAt(const FirstHalfFrame& f, const Place& p, double phase) {
+void armAt(const SceneFrame& f, const Place& p, double phase) {
     glPushMatrix();
     texturing(true);
     moveTo(p);
     bindSlot(f, 24);
-    wheelArm(f.random, phase, false);
+    wheelArm(f.random, phase, false, f.show.scratch.armLine);
     glPopMatrix();
 }
 
 // Walkers print the sheet darkening what lies below.
-void beginWalker(const FirstHalfFrame& f) {
-    texturing(true);
-    darkenBlending();
+void beginWalker(const SceneFrame& f) {
+    setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     bindSlot(f, 50);
 }
 
@@ -113,11 +126,12 @@ void setColour(const Rgb& c) {
 }
 
 // 1 and 2: the paper darkens the first forty seconds, then the red pattern
-// takes over; 2 ends the push the layer began with.
-void paperOverlays(const FirstHalfFrame& f) {
+// takes over. They are drawn in a view of their own.
+void paperOverlays(const SceneFrame& f) {
+    glPushMatrix();
+    beginLayer(f.context);
     bindSlot(f, 12);
-    texturing(true);
-    darkenBlending();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     const double paper = 1.0 - frameRamp(f, 40, 0.5);
     glColor3d(0.9 * paper, 0.88 * paper, 1.0 * paper);
     if (f.t < 42) {
@@ -127,7 +141,7 @@ void paperOverlays(const FirstHalfFrame& f) {
     }
     const double r = frameRamp(f, 40, 0.5);
     glColor3d(r, r, r);
-    darkenBlending();
+    enableBlending(Blend::darken);
     bindSlot(f, 224);
     if (f.t > 40) {
         glPushMatrix();
@@ -138,8 +152,8 @@ void paperOverlays(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void brightenShapes(const FirstHalfFrame& f) {
-    blendOn(GL_DST_COLOR, GL_ONE);
+void brightenShapes(const SceneFrame& f) {
+    enableBlending(Blend::brighten);
     glColor3f(0.3f, 0.3f, 0.3f);
     if (f.t < 37) {
         drawShape(kShapeF3, 0, 0, 0, 100, 143, 143);
@@ -151,11 +165,10 @@ void brightenShapes(const FirstHalfFrame& f) {
     if (f.t < 17) {
         drawShape(kShapeF3, 9, -98, 0, -40, 50, 50);
     }
-    texturing(true);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
 }
 
-void descendingWalkers(const FirstHalfFrame& f) {
+void descendingWalkers(const SceneFrame& f) {
     if (!(f.t > 88 && f.t < 111)) {
         return;
     }
@@ -178,7 +191,7 @@ void descendingWalkers(const FirstHalfFrame& f) {
 
 // 5 and 6: five strands a row on the figure paths, painted in from 50 s and
 // eaten from their start from 84 s, and four dial wheels in the same frame.
-void ropeBundleA(const FirstHalfFrame& f) {
+void ropeBundleA(const SceneFrame& f) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(50, 474, 0);
@@ -219,24 +232,12 @@ void ropeBundleA(const FirstHalfFrame& f) {
         }
     }
 
-    if (t > 68 && t < 101) {
-        dialAt(f, at(-3.5, 69.4, 0, 0.5, 180), -0.5 * t);
-    }
-    if (t > 67.8 && t < 101.1) {
-        dialAt(f, at(-3.5, 25.4, 0, 0.5, 180), -0.5 * t);
-    }
-    if (t > 68 && t < 101.3) {
-        dialAt(f, at(-3.5, 3.4, 0, 0.5, 180), -0.5 * t);
-    }
-    if (t > 67.5 && t < 98.4) {
-        texturing(false);
-        dialAt(f, at(-31.5, 25.4, 0, 0.4, 180), 0.5 * t);
-    }
+    drawDialCues(f, kBundleADials);
     glPopMatrix();
 }
 
 // The shadows of bundle C, three a row, on their own rows.
-void ropeBundleB(const FirstHalfFrame& f) {
+void ropeBundleB(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 240, 10);
     glDisable(GL_BLEND);
@@ -254,7 +255,7 @@ void ropeBundleB(const FirstHalfFrame& f) {
             texturing(false);
             glPushMatrix();
             glTranslated(-0.65, -0.65, 0);
-            drawRibbon(path, 0.0, growth, m, 0.45, -1.0);
+            drawRibbon(path, 0.0, growth, m, 0.45);
             glPopMatrix();
             frand(f.random);
             frand(f.random);
@@ -263,7 +264,7 @@ void ropeBundleB(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void ropeBundleC(const FirstHalfFrame& f) {
+void ropeBundleC(const SceneFrame& f) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(0, 240, 10);
@@ -290,63 +291,27 @@ void ropeBundleC(const FirstHalfFrame& f) {
                 strokeRibbon(path, start, end, texOffset(-0.2 * t, 0), 0.1, -2, 0.45, barbs);
             } else {
                 texturing(false);
-                drawRibbon(path, start, end, a, 0.45, -1.0);
+                drawRibbon(path, start, end, a, 0.45);
             }
         }
     }
     glPopMatrix();
 }
 
-void middleDials(const FirstHalfFrame& f) {
-    const double t = f.t;
+void middleDials(const SceneFrame& f) {
     texturing(true);
     bindSlot(f, 24);
-    const double turn = 2.0 * f.treble - 0.5 * t;
-    if (t > 56 && t < 80) {
-        dialAt(f, at(-28, 416, 10), t + 2.0 * f.treble);
-    }
-    if (t > 55.5 && t < 80.1) {
-        dialAt(f, at(10.4, 466, 10, 0.7), turn);
-    }
-    if (t > 55.4 && t < 80.3) {
-        dialAt(f, at(10.4, 370, 10, 0.7), turn);
-    }
-    if (t > 55.4 && t < 80.7) {
-        texturing(false);
-        dialAt(f, at(-17.4, 458.8, 10, 0.4), turn);
-    }
-    if (t > 55.55 && t < 80.15) {
-        texturing(false);
-        dialAt(f, at(-3.6, 458.8, 10, 0.4, 180), turn);
-    }
+    drawDialCues(f, kMiddleDials);
 }
 
-void middleGadgets(const FirstHalfFrame& f) {
-    const double t = f.t;
+void middleGadgets(const SceneFrame& f) {
     texturing(true);
     bindSlot(f, 25);
-    if (t > 80 && t < 99) {
-        gadgetAt(f, at(15.55, 566, 0), 2.5 * t + f.treble, 1);
-    }
-    if (t > 90 && t < 110) {
-        gadgetAt(f, at(48.55, 660, 0), 2.6 * t + f.treble, 1);
-    }
-    if (t > 80 && t < 100) {
-        gadgetAt(f, at(42.75, 610, 0), 2.4 * t + f.treble, 1);
-    }
+    drawGadgetCues(f, kMiddleGadgets);
 }
 
-void middleEyes(const FirstHalfFrame& f) {
-    const double t = f.t;
-    if (t > 80 && t < 98) {
-        eyeAt(f, at(14.6, 592, 0, 0.6), t);
-    }
-    if (t > 95 && t < 115) {
-        eyeAt(f, at(29.2, 701, 0, 0.6), 1.05 * t);
-    }
-    if (t > 100 && t < 115) {
-        eyeAt(f, at(42.74, 723.2, 0, 0.6, 180), 1.07 * t);
-    }
+void middleEyes(const SceneFrame& f) {
+    drawEyeCues(f, kMiddleEyes);
 }
 
 // Bundles D and E: ropes on one figure path that fan out from the middle as
@@ -361,7 +326,10 @@ struct SideBundle {
     bool musicSkips;                // E shimmers with the treble
 };
 
-void sideBundle(const FirstHalfFrame& f, const SideBundle& b) {
+constexpr SideBundle kBundleD{-40, 296, 30, 0, 48, 70, 48, 70, 5, 38, false};
+constexpr SideBundle kBundleE{60, 496, 33, 6, 71, 82, 70, 82, 4, 62, true};
+
+void sideBundle(const SceneFrame& f, const SideBundle& b) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(b.x, b.y, b.z);
@@ -400,9 +368,17 @@ void sideBundle(const FirstHalfFrame& f, const SideBundle& b) {
     glPopMatrix();
 }
 
+void ropeBundleD(const SceneFrame& f) {
+    sideBundle(f, kBundleD);
+}
+
+void ropeBundleE(const SceneFrame& f) {
+    sideBundle(f, kBundleE);
+}
+
 // Bundle F: eight mirrored strands that grow in from about 62 s and are eaten
 // back from about 86 s; only the first carries barbs.
-void ropeBundleF(const FirstHalfFrame& f) {
+void ropeBundleF(const SceneFrame& f) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(21.533, 755, 30);
@@ -439,7 +415,7 @@ void ropeBundleF(const FirstHalfFrame& f) {
 }
 
 // Arms up the wander path, turning with where the path has got to.
-void wanderArms(const FirstHalfFrame& f) {
+void wanderArms(const SceneFrame& f) {
     showSeed(f.random, 100077);
     const double arms = 4.0 * (frameRamp(f, 84, 1) - frameRamp(f, 110, 1));
     for (int k = 0; k < arms; ++k) {
@@ -453,32 +429,25 @@ void wanderArms(const FirstHalfFrame& f) {
         const double u = frand(f.random);
         const Vec4 p = pathPoint(f.show.paths.wanderPath, 3.0 * f.t + 280.0 * u);
         bindSlot(f, 24);
-        wheelArm(f.random, 0.52 * (p.x - 280.0 * u + 4.0) - 1.8 * f.treble, false);
+        wheelArm(f.random, 0.52 * (p.x - 280.0 * u + 4.0) - 1.8 * f.treble, false,
+                 f.show.scratch.armLine);
         glPopMatrix();
     }
 }
 
-void upperMachine(const FirstHalfFrame& f) {
-    const double t = f.t;
+// The eye reseeds with the seed just set, so the gadget and the dials draw
+// the same whether it shows or not.
+void upperMachine(const SceneFrame& f) {
     showSeed(f.random, 52345345);
-    if (t > 104 && t < 124) {
-        texturing(false);
-        bindSlot(f, 24);
-        glPushMatrix();
-        moveTo(at(-2.18, 760.4, 30, 0.6, 180));
-        blinkingEye(f.random, 1.033 * t);
-        glPopMatrix();
-    }
+    drawEyeCues(f, kUpperEye);
     texturing(true);
     bindSlot(f, 25);
-    gadgetAt(f, Place{30.95, 752.4, 30, 0.8, 0.99, 0.8, 90}, 0.5 * t, 1);
-    texturing(false);
+    drawGadgetCues(f, kUpperGadget);
     bindSlot(f, 24);
-    dialAt(f, at(-13.1, 727.2, 30, 0.5), -0.5 * t);
-    dialAt(f, at(-13.1, 727.2, 30, 0.1, 45), -1.5 * t);
+    drawDialCues(f, kUpperDials);
 }
 
-void hangingArms(const FirstHalfFrame& f) {
+void hangingArms(const SceneFrame& f) {
     showSeed(f.random, 100021);
     if (!(f.t > 94 && f.t < 128)) {
         return;
@@ -489,7 +458,7 @@ void hangingArms(const FirstHalfFrame& f) {
     }
 }
 
-void marchingWalkers(const FirstHalfFrame& f) {
+void marchingWalkers(const SceneFrame& f) {
     if (f.t > 50 && f.t < 65) {
         showSeed(f.random, 24234);
         for (int m = 0; m < 10; ++m) {
@@ -506,7 +475,7 @@ void marchingWalkers(const FirstHalfFrame& f) {
     glDisable(GL_BLEND);
 }
 
-void armRow(const FirstHalfFrame& f) {
+void armRow(const SceneFrame& f) {
     showSeed(f.random, 42342314);
     const double arms = 5.0 * frameRamp(f, 116, 0.3);
     for (int k = 0; k < arms; ++k) {
@@ -516,8 +485,7 @@ void armRow(const FirstHalfFrame& f) {
 
 // One set of towers: a black shadow, the tiled tower over it and a glint.
 // Their heights come from the runtime's rand(), which nothing reseeds.
-void towerSet(const FirstHalfFrame& f, double count, double (*xFor)(double), int heights,
-              int lowest) {
+void towerSet(const SceneFrame& f, double count, double (*xFor)(double), int heights, int lowest) {
     for (int j = 0; j < count; ++j) {
         const double u1 = frand(f.random);
         const double u2 = frand(f.random);
@@ -525,7 +493,7 @@ void towerSet(const FirstHalfFrame& f, double count, double (*xFor)(double), int
         glTranslated(xFor(u2), 855.2, 10 - 7 * u1);
         glScaled(3, 3, 3);
         glColor3f(0.0f, 0.0f, 0.0f);
-        const int k = runtimeRand() % heights + lowest;
+        const int k = showRand(f.show.runtimeRandom) % heights + lowest;
         drawTower(k);
         glTranslated(0.4, 0.4, 0);
         const double g = 0.4 * frand(f.random) + 0.3;
@@ -538,10 +506,8 @@ void towerSet(const FirstHalfFrame& f, double count, double (*xFor)(double), int
     }
 }
 
-void towers(const FirstHalfFrame& f) {
-    glDisable(GL_BLEND);
-    texturing(true);
-    glEnable(GL_DEPTH_TEST);
+void towers(const SceneFrame& f) {
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off, .depthTest = Toggle::on});
     // A tower's shadow, body and glint lie in one plane: each later one has to
     // pass where it meets an earlier one at the same depth.
     glDepthFunc(GL_LEQUAL);
@@ -553,13 +519,12 @@ void towers(const FirstHalfFrame& f) {
         f, 25.0 * a, [](double u2) { return 48.0 * (u2 + 1.0); }, 50, 5);
 }
 
-void portraitCard(const FirstHalfFrame& f) {
-    glDisable(GL_DEPTH_TEST);
-    texturing(true);
+void portraitCard(const SceneFrame& f) {
+    setDrawState({.texturing = Toggle::on, .depthTest = Toggle::off});
     glPushMatrix();
     glTranslated((f.t - 117) * 3.2 - 43, 893.64, 10);
     bindSlot(f, 300);
-    alphaBlending();
+    enableBlending(Blend::alpha);
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     glPushMatrix();
     glTranslated(2.6, -2.6, 0);
@@ -581,7 +546,7 @@ void hangingString(double hx, double hy, int points, double step) {
     glEnd();
 }
 
-void hangingFigures(const FirstHalfFrame& f) {
+void hangingFigures(const SceneFrame& f) {
     const double t = f.t;
     showSeed(f.random, 2867586940u);
     const double figures = 8.0 * frameRamp(f, 112, 0.35);
@@ -595,7 +560,7 @@ void hangingFigures(const FirstHalfFrame& f) {
         glPushMatrix();
         glTranslated(hx - 38 + 3.2 * (t - 117) - 33, hy + 893.64, 10);
         bindSlot(f, 400);
-        alphaBlending();
+        enableBlending(Blend::alpha);
         const double angle = 10.0 * std::sin(0.64 * k + t) + 0.6 * hy;
 
         glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
@@ -623,7 +588,7 @@ void hangingFigures(const FirstHalfFrame& f) {
     }
 }
 
-void cartWheels(const FirstHalfFrame& f) {
+void cartWheels(const SceneFrame& f) {
     glPushMatrix();
     glTranslated((f.t - 117) * 3.2 - 52, 859.2, 10);
     bindSlot(f, 24);
@@ -638,7 +603,7 @@ void cartWheels(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void walkersToTheRight(const FirstHalfFrame& f) {
+void walkersToTheRight(const SceneFrame& f) {
     if (!(f.t > 117 && f.t < 129)) {
         return;
     }
@@ -657,7 +622,7 @@ void walkersToTheRight(const FirstHalfFrame& f) {
     }
 }
 
-void ropeBundleG(const FirstHalfFrame& f) {
+void ropeBundleG(const SceneFrame& f) {
     const double t = f.t;
     glPushMatrix();
     glTranslated(-14.6, 815.4, 10);
@@ -688,63 +653,20 @@ void ropeBundleG(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void topDial(const FirstHalfFrame& f) {
+void topDial(const SceneFrame& f) {
     showSeed(f.random, 52345389);
-    if (f.t > 105) {
-        texturing(false);
-        bindSlot(f, 24);
-        dialAt(f, at(-21.2, 809.4, 10, 0.8, 45), 0.25 * f.t);
-    }
+    bindSlot(f, 24);
+    drawDialCues(f, kTopDial);
 }
 
-void topGadgets(const FirstHalfFrame& f) {
-    const double t = f.t;
+void topGadgets(const SceneFrame& f) {
     showSeed(f.random, 52345389);
-    if (!(t > 116)) {
+    if (!(f.t > 116)) {
         return;
     }
     texturing(true);
     bindSlot(f, 24);
-    if (t > 117.5) {
-        gadgetAt(f, at(39.6, 847.4, 10), 3.25 * t, 2);
-    }
-    if (t > 118) {
-        gadgetAt(f, at(-38, 847.4, 10), 3.15 * t, 2);
-    }
-    if (t > 118.2) {
-        gadgetAt(f, at(-7.4, 847.4, 10), -3.05 * t, 1);
-    }
-    if (t > 118.3) {
-        gadgetAt(f, at(71.2, 847.4, 10), -2.05 * t, 1);
-    }
+    drawGadgetCues(f, kTopGadgets);
 }
 
 }  // namespace
-
-void drawMachineLayer(const FirstHalfFrame& f) {
-    paperOverlays(f);
-    brightenShapes(f);
-    descendingWalkers(f);
-    ropeBundleA(f);
-    ropeBundleB(f);
-    ropeBundleC(f);
-    middleDials(f);
-    middleGadgets(f);
-    middleEyes(f);
-    sideBundle(f, SideBundle{-40, 296, 30, 0, 48, 70, 48, 70, 5, 38, false});
-    sideBundle(f, SideBundle{60, 496, 33, 6, 71, 82, 70, 82, 4, 62, true});
-    ropeBundleF(f);
-    wanderArms(f);
-    upperMachine(f);
-    hangingArms(f);
-    marchingWalkers(f);
-    armRow(f);
-    towers(f);
-    portraitCard(f);
-    hangingFigures(f);
-    cartWheels(f);
-    walkersToTheRight(f);
-    ropeBundleG(f);
-    topDial(f);
-    topGadgets(f);
-}

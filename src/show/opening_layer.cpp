@@ -17,7 +17,65 @@
 #include "effects/tendril.h"
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/first_half_parts.h"
+#include "show/first_half.h"
+
+namespace {
+
+void backdrop();
+void strandRows(const SceneFrame& f);
+void strandTriplets(const SceneFrame& f);
+void blueShape(const SceneFrame& f);
+void whiteShape(const SceneFrame& f);
+void panels();
+void verticalStripes(const SceneFrame& f);
+void horizontalStripes(const SceneFrame& f);
+void shapePair(const SceneFrame& f);
+void waterLine(const SceneFrame& f);
+void lowerBlackShapes(const SceneFrame& f);
+void scrollOrnaments(const SceneFrame& f);
+void scissors(const SceneFrame& f);
+void tallStrands(const SceneFrame& f);
+void strandCrawlers(const SceneFrame& f);
+void earlyBlackShapes(const SceneFrame& f);
+void card(const SceneFrame& f);
+void redShapes(const SceneFrame& f);
+void redContours(const SceneFrame& f);
+void blobSpots(const SceneFrame& f);
+void tendrils(const SceneFrame& f);
+void swarm(const SceneFrame& f);
+void titleCard(const SceneFrame& f);
+
+}  // namespace
+
+// The elements in drawing order, with the show times they are seen at.
+void drawOpeningLayer(const SceneFrame& f) {
+    glPushMatrix();
+    beginLayer(f.context);
+    backdrop();            //  1      always
+    strandRows(f);         //  2      39 to 64 s
+    strandTriplets(f);     //  3      33 to 52 s
+    blueShape(f);          //  4      45 to 76 s
+    whiteShape(f);         //  5      until 42 s
+    panels();              //  6      always
+    verticalStripes(f);    //  7      always
+    horizontalStripes(f);  //  8      always
+    shapePair(f);          //  9      47 to 85 s
+    waterLine(f);          // 10      from 72 s
+    lowerBlackShapes(f);   // 11      until 45 s
+    scrollOrnaments(f);    // 12      from 115 s
+    scissors(f);           // 13      from 125 s
+    tallStrands(f);        // 14      15 to 52 s
+    strandCrawlers(f);     // 15      on the tall strands
+    earlyBlackShapes(f);   // 16      until 40 s
+    card(f);               // 17      6 to 36 s
+    redShapes(f);          // 18, 19  until 35.78 s; always
+    redContours(f);        // 20      14 to 29 s
+    blobSpots(f);          // 21      until 33 s
+    tendrils(f);           // 22      2 to 26 s
+    swarm(f);              // 23      until 95 s
+    titleCard(f);          // 24      26 to 46 s
+    glPopMatrix();
+}
 
 namespace {
 
@@ -36,7 +94,7 @@ void backdrop() {
 
 // Three strands a row on strandPaths[30 + n], growing from 40 s, the rows
 // coming and going with their envelope; the music skips shimmer them.
-void strandRows(const FirstHalfFrame& f) {
+void strandRows(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 240, 10);
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -51,23 +109,23 @@ void strandRows(const FirstHalfFrame& f) {
             const double growth = 400.0 * jitterRamp([&] {
                                       return (f.t - 40.0 - 8.0 * frand(f.random) - 0.3 * n) * 0.07;
                                   });
-            drawRibbon(path, 0.0, growth, lateral, width, -1.0);
+            drawRibbon(path, 0.0, growth, lateral, width);
         }
     }
     glPopMatrix();
 }
 
-void strandTriplets(const FirstHalfFrame& f) {
+void strandTriplets(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 260, 10);
     glColor3f(1.0f, 1.0f, 1.0f);
     const double rows = 9.0 * (frameRamp(f, 33, 1) - frameRamp(f, 50, 0.5));
     const auto& strands = f.show.paths.strandPaths;
     for (int i = 0; i < rows; ++i) {
-        drawRibbon(strands[20 + i], 0.0, 80.0 * frameRamp(f, 28 + 0.3 * i, 0.18), 0.0, 0.0, -1.0);
+        drawRibbon(strands[20 + i], 0.0, 80.0 * frameRamp(f, 28 + 0.3 * i, 0.18), 0.0, 0.0);
         const double late = 80.0 * frameRamp(f, 33 + 0.3 * i, 0.12);
-        drawRibbon(strands[70 + i], 0.0, late, 0.0, 0.0, -1.0);
-        drawRibbon(strands[120 + i], 0.0, late, 0.0, 0.0, -1.0);
+        drawRibbon(strands[70 + i], 0.0, late, 0.0, 0.0);
+        drawRibbon(strands[120 + i], 0.0, late, 0.0, 0.0);
     }
     glPopMatrix();
 }
@@ -76,32 +134,32 @@ void panels() {
     glPushMatrix();
     glTranslated(0, 406, 0);
     glColor3f(0.0f, 0.3f, 0.5f);
-    flatQuad(-100, 0, 100, 100);
+    drawFlatRect(-100, 0, 100, 100);
     glColor3f(0.2f, 0.2f, 0.2f);
-    flatQuad(-100, 100, 100, 445);
+    drawFlatRect(-100, 100, 100, 445);
     glPopMatrix();
 }
 
 // Ten stripes, each tinted by one draw of the running generator: they carry
 // on from whatever the strand rows left in it.
-void verticalStripes(const FirstHalfFrame& f) {
+void verticalStripes(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 406, 0);
     for (int b = 0; b < 10; ++b) {
         const double u = frand(f.random) + 0.5;
         glColor3d(u * 0.4, u * 0.3, u * 0.2);
-        flatQuad(20.0 * b - 100, 445, 20.0 * b - 80, 1445);
+        drawFlatRect(20.0 * b - 100, 445, 20.0 * b - 80, 1445);
     }
     glPopMatrix();
 }
 
-void horizontalStripes(const FirstHalfFrame& f) {
+void horizontalStripes(const SceneFrame& f) {
     glPushMatrix();
     glTranslated(0, 204, 0);
     for (int b = 0; b < 10; ++b) {
         const double u = frand(f.random) + 0.5;
         glColor3d(u * 0.14, u * 0.2, u * 0.2);
-        flatQuad(-100, 445 + 20.0 * b, 100, 465 + 20.0 * b);
+        drawFlatRect(-100, 445 + 20.0 * b, 100, 465 + 20.0 * b);
     }
     glPopMatrix();
 }
@@ -111,7 +169,10 @@ double waterHeight(double x, double t) {
            std::sin(0.23 * x + 1.2 * t);
 }
 
-void waterLine(const FirstHalfFrame& f) {
+void waterLine(const SceneFrame& f) {
+    if (!(f.t > 72)) {
+        return;
+    }
     glPushMatrix();
     glTranslated(0, 406, 0);
     glColor3f(0.0f, 0.3f, 0.5f);
@@ -137,10 +198,9 @@ struct Ornament {
     float r, g, b;
 };
 
-void scrollOrnamentAt(const FirstHalfFrame& f, const Ornament& o) {
+void scrollOrnamentAt(const SceneFrame& f, const Ornament& o) {
     glPushMatrix();
-    texturing(true);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     bindSlot(f, 10);
     glColor3f(o.r, o.g, o.b);
     glTranslated(o.x, o.y, 0);
@@ -150,7 +210,7 @@ void scrollOrnamentAt(const FirstHalfFrame& f, const Ornament& o) {
     glPopMatrix();
 }
 
-void scrollOrnaments(const FirstHalfFrame& f) {
+void scrollOrnaments(const SceneFrame& f) {
     const double t = f.t;
     const double rise = 12.4 * std::max(0.0, (t - 126.2) * 1.2);
     if (t > 115) {
@@ -167,7 +227,7 @@ void scrollOrnaments(const FirstHalfFrame& f) {
     }
 }
 
-void blade(const FirstHalfFrame& f, int slot, double angle) {
+void blade(const SceneFrame& f, int slot, double angle) {
     glPushMatrix();
     bindSlot(f, slot);
     drawQuad(angle, 60, 60);
@@ -176,7 +236,7 @@ void blade(const FirstHalfFrame& f, int slot, double angle) {
 
 // The scissors snip along y = 940 with the step clock; the black mask behind
 // them stays put in the world and jumps left with every snip.
-void scissors(const FirstHalfFrame& f) {
+void scissors(const SceneFrame& f) {
     if (!(f.t > 125)) {
         return;
     }
@@ -193,17 +253,15 @@ void scissors(const FirstHalfFrame& f) {
     }
     const double opening = 30.0 * clampUnit(g);
 
-    texturing(false);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     glPushMatrix();
     glTranslated(7 - x, 0, 0);
     glTranslated(182.8 - 15.6 * std::trunc(cut + 0.28), 99.4, 0);
     glColor3f(0.0f, 0.0f, 0.0f);
-    flatQuad(-100, -100, 300, 200);
+    drawFlatRect(-100, -100, 300, 200);
     glPopMatrix();
 
-    alphaBlending();
-    texturing(true);
+    setDrawState({.texturing = Toggle::on, .blend = Blend::alpha});
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     blade(f, 100, 90 - opening);
     blade(f, 101, 90 + opening);
@@ -211,25 +269,24 @@ void scissors(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-double tallStrandRows(const FirstHalfFrame& f) {
+double tallStrandRows(const SceneFrame& f) {
     return 15.0 * (frameRamp(f, 15, 0.2) - frameRamp(f, 49, 0.3));
 }
 
-void tallStrands(const FirstHalfFrame& f) {
-    glDisable(GL_DEPTH_TEST);
-    texturing(false);
+void tallStrands(const SceneFrame& f) {
+    setDrawState({.texturing = Toggle::off, .depthTest = Toggle::off});
     glColor3f(1.0f, 1.0f, 1.0f);
     const double rows = tallStrandRows(f);
     for (int i = 0; i < rows; ++i) {
         glPushMatrix();
         glTranslated(0, 0, 15);
         drawRibbon(f.show.paths.strandPaths[i], 0.0, 250.0 * frameRamp(f, 8 + 0.8 * i, 0.03), 0.0,
-                   0.0, -1.0);
+                   0.0);
         glPopMatrix();
     }
 }
 
-void strandCrawlers(const FirstHalfFrame& f) {
+void strandCrawlers(const SceneFrame& f) {
     glPushMatrix();
     bindSlot(f, 10);
     showSeed(f.random, 42344234);
@@ -246,7 +303,7 @@ void strandCrawlers(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-void earlyBlackShapes(const FirstHalfFrame& f) {
+void earlyBlackShapes(const SceneFrame& f) {
     const double t = f.t;
     glColor3f(0.0f, 0.0f, 0.0f);
     if (t < 33) {
@@ -263,10 +320,9 @@ void earlyBlackShapes(const FirstHalfFrame& f) {
     }
 }
 
-void card(const FirstHalfFrame& f) {
+void card(const SceneFrame& f) {
     glPushMatrix();
-    texturing(true);
-    multiplyBlending();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::multiply});
     glColor3f(1.0f, 1.0f, 1.0f);
     bindSlot(f, 23);
     glTranslated(-5.2, 50, 3);
@@ -282,8 +338,8 @@ void card(const FirstHalfFrame& f) {
 
 // The two red shapes print over what lies below; this one is scaled before it
 // is turned.
-void redShapes(const FirstHalfFrame& f) {
-    multiplyBlending();
+void redShapes(const SceneFrame& f) {
+    enableBlending(Blend::multiply);
     glColor3f(0.7f, 0.0f, 0.0f);
     if (f.t > 2 && f.t < 35.78) {
         glPushMatrix();
@@ -295,7 +351,7 @@ void redShapes(const FirstHalfFrame& f) {
     }
     glDisable(GL_BLEND);
 
-    multiplyBlending();
+    enableBlending(Blend::multiply);
     glColor3f(0.3f, 0.0f, 0.0f);
     shape(kShapeF3, 0, 116, 0, 30, 80);
     glDisable(GL_BLEND);
@@ -303,7 +359,7 @@ void redShapes(const FirstHalfFrame& f) {
 
 // The logo's outlines drawn line by line from 14 s, each line running out
 // from its start, all gone by 29 s.
-void redContours(const FirstHalfFrame& f) {
+void redContours(const SceneFrame& f) {
     const auto& contours = f.show.paths.contourPaths;
     glColor3f(0.7f, 0.0f, 0.0f);
     glLineWidth(lineWidthFor(f.context.viewWidth, 450.0));
@@ -321,10 +377,9 @@ void redContours(const FirstHalfFrame& f) {
     }
 }
 
-void blobSpots(const FirstHalfFrame& f) {
+void blobSpots(const SceneFrame& f) {
     const double spots = 14.0 * (1.0 - frameRamp(f, 32, 1));
-    darkenBlending();
-    texturing(true);
+    setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     bindSlot(f, 10);
     showSeed(f.random, 231236);
     for (int j = 0; j < spots; ++j) {
@@ -338,7 +393,7 @@ void blobSpots(const FirstHalfFrame& f) {
     }
 }
 
-void tendrils(const FirstHalfFrame& f) {
+void tendrils(const SceneFrame& f) {
     const double rows = 20.0 * (frameRamp(f, 2, 1) - frameRamp(f, 25, 1));
     for (int i = 0; i < rows; ++i) {
         const double u = frand(f.random);
@@ -352,7 +407,7 @@ void tendrils(const FirstHalfFrame& f) {
 
 // Two hundred creatures, each on its own swarm path, placed by where the long
 // wander path has got to; a few trail leaves between 7 and 32 s.
-void swarm(const FirstHalfFrame& f) {
+void swarm(const SceneFrame& f) {
     if (!(f.t < 95)) {
         return;
     }
@@ -387,13 +442,12 @@ void swarm(const FirstHalfFrame& f) {
     }
 }
 
-void titleCard(const FirstHalfFrame& f) {
+void titleCard(const SceneFrame& f) {
     if (!(f.t > 26 && f.t < 46)) {
         return;
     }
     glPushMatrix();
-    texturing(true);
-    addBlending();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::add});
     bindSlot(f, 13);
     const double b = easeCurve(1.0, 1.0);
     glColor3d(b, b, b);
@@ -402,49 +456,40 @@ void titleCard(const FirstHalfFrame& f) {
     glPopMatrix();
 }
 
-}  // namespace
-
-void drawOpeningLayer(const FirstHalfFrame& f) {
-    const double t = f.t;
-    backdrop();
-    strandRows(f);
-    strandTriplets(f);
-    if (t > 45 && t < 76) {
+// 4: a blue shape while the strand rows grow.
+void blueShape(const SceneFrame& f) {
+    if (f.t > 45 && f.t < 76) {
         glColor3f(0.0f, 0.3f, 0.5f);
         shape(kShapeF2, 0, 400, 0, -130, 150);
     }
-    if (t < 42) {
+}
+
+// 5: a white shape over the start.
+void whiteShape(const SceneFrame& f) {
+    if (f.t < 42) {
         glColor3f(1.0f, 1.0f, 1.0f);
         shape(kShapeF2, 0, 0, 20, -52, 150);
     }
-    panels();
-    verticalStripes(f);
-    horizontalStripes(f);
-    if (t > 47 && t < 85) {
+}
+
+// 9: a black shape and a blue one over the stripes.
+void shapePair(const SceneFrame& f) {
+    if (f.t > 47 && f.t < 85) {
         glColor3f(0.0f, 0.0f, 0.0f);
         shape(kShapeF3, 0, 340, 0, 39, 90);
         glColor3f(0.1f, 0.42f, 0.7f);
         shape(kShapeF3, 0, 420, 0, -117, 100);
     }
-    if (t > 72) {
-        waterLine(f);
-    }
-    if (t < 45) {
+}
+
+// 11: three black shapes low in the world.
+void lowerBlackShapes(const SceneFrame& f) {
+    if (f.t < 45) {
         glColor3f(0.0f, 0.0f, 0.0f);
         shape(kShapeF2, -50, -80, 10, 0, 100);
         shape(kShapeF2, 90, 30, 10, 160, 120);
         shape(kShapeF2, -50, 33.7, 10, 110, 70);
     }
-    scrollOrnaments(f);
-    scissors(f);
-    tallStrands(f);
-    strandCrawlers(f);
-    earlyBlackShapes(f);
-    card(f);
-    redShapes(f);
-    redContours(f);
-    blobSpots(f);
-    tendrils(f);
-    swarm(f);
-    titleCard(f);
 }
+
+}  // namespace

@@ -1,27 +1,17 @@
+// The second half: three groups of layers, each layer drawn every frame in
+// this order and deciding from the show time whether and how it shows. The
+// calls below are its index, with the show times each layer is seen at.
 #include <GL/gl.h>
 
-#include <algorithm>
-
+#include "render/draw_helpers.h"
 #include "show/second_half_layers.h"
 #include "show/show.h"
-#include "show/show_camera.h"
 
 namespace {
 
-// Texture and model-view matrices to identity, looking through the camera,
-// fixed-function state reset.
-void lookFromCamera(RenderContext& context) {
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    lookThroughCamera(context);
-    resetDrawState();
-}
-
 // The backdrop: stripes, silhouettes, ornaments and the falling shapes, with
 // the depth test always passing so that it is painted strictly in order.
-void drawFirstGroup(const SecondHalfFrame& frame) {
+void drawFirstGroup(const SceneFrame& frame) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
@@ -32,11 +22,11 @@ void drawFirstGroup(const SecondHalfFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
 
-    drawBackStripes(frame);
-    drawFrontStripes(frame);
-    drawSilhouettes(frame);
-    drawScrollOrnaments(frame);
-    drawFallingShapes(frame);
+    drawBackStripes(frame);      // until 185 s
+    drawFrontStripes(frame);     // from 156 s
+    drawSilhouettes(frame);      // each in its own window
+    drawScrollOrnaments(frame);  // until 166 s
+    drawFallingShapes(frame);    // 211 to 241.3 s
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -44,50 +34,44 @@ void drawFirstGroup(const SecondHalfFrame& frame) {
 }
 
 // The canvas, the pictures, the trails, the glitter and the tower.
-void drawSecondGroup(const SecondHalfFrame& frame) {
-    drawCanvasPattern(frame);
-    drawFallingPictures(frame);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_DEPTH_TEST);
-    drawFirstTrails(frame);
+void drawSecondGroup(const SceneFrame& frame) {
+    drawCanvasPattern(frame);    // always; a second patch from 192 s
+    drawFallingPictures(frame);  // until 158 s
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::off});
+    drawFirstTrails(frame);  // 190 to 220 s
 
     // What the glitter and the tower find: depth test on, slot 10 bound,
     // depth writes on, blending and texturing off.
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::on});
     bindSlot(frame, 10);
-    glDepthMask(GL_FALSE);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
 
-    drawGlitter(frame);
-    drawRisingTower(frame);
-    drawSecondTrails(frame);
+    drawGlitter(frame);       // from 169 s, a second batch until 186 s
+    drawRisingTower(frame);   // from the variant's tower start (218 or 220 s)
+    drawSecondTrails(frame);  // 217 to 239 s
 }
 
 // The figure groups, interleaved with the eyes, the airship, the dark shapes,
 // the arm row and the man.
-void drawThirdGroup(const SecondHalfFrame& frame) {
-    drawFigureGroup(frame, FigureGroup::a);
-    drawFigureGroup(frame, FigureGroup::b);
-    drawFigureGroup(frame, FigureGroup::c);
-    drawEyes(frame);
-    drawFigureGroup(frame, FigureGroup::d);
-    drawAirship(frame);
-    drawFigureGroup(frame, FigureGroup::e);
-    drawFigureGroup(frame, FigureGroup::f);
-    drawDarkShapes(frame);
-    drawArmRow(frame);
-    drawMan(frame);
-    drawFigureGroup(frame, FigureGroup::g);
+void drawThirdGroup(const SceneFrame& frame) {
+    drawFigureGroup(frame, FigureGroup::a);  // 147 to 185 s
+    drawFigureGroup(frame, FigureGroup::b);  // 147 to 206 s
+    drawFigureGroup(frame, FigureGroup::c);  // 158 to 190 s
+    drawEyes(frame);                         // 155 to 189.5 s
+    drawFigureGroup(frame, FigureGroup::d);  // 175 to 198 s
+    drawAirship(frame);                      // always, drifting right from 145 s
+    drawFigureGroup(frame, FigureGroup::e);  // 172 to 201 s
+    drawFigureGroup(frame, FigureGroup::f);  // 157 to 181 s
+    drawDarkShapes(frame);                   // a shape until 161 s, a black band always
+    drawArmRow(frame);                       // until 156 s
+    drawMan(frame);                          // 176 to 195 s
+    drawFigureGroup(frame, FigureGroup::g);  // from 148 s, leaving after 200 s
 }
 
 }  // namespace
 
 void drawSecondHalf(Show& show, RenderContext& context) {
-    const SecondHalfFrame frame{show, context, show.showTime, showTreble(show)};
+    const SceneFrame frame = sceneFrame(show, context);
 
     drawFirstGroup(frame);
 
@@ -104,7 +88,7 @@ void drawSecondHalf(Show& show, RenderContext& context) {
     glDisable(GL_DEPTH_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
-    glLineWidth(static_cast<GLfloat>(std::max(1.0, context.viewWidth / 300.0)));
+    glLineWidth(lineWidthFor(context.viewWidth, 300.0));
     drawThirdGroup(frame);
     glPopMatrix();
 }

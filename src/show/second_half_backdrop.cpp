@@ -53,94 +53,90 @@ void drawSilhouette(const Silhouette& shape, double drift) {
     glTranslated(shape.x - (shape.drifts ? drift : 0.0), shape.y, 0.0);
     if (shape.list == 0) {
         glColor3f(0.0f, 0.0f, 0.0f);
-        drawRect(-200.0, 0.0, 200.0, 500.0);
-        glPopMatrix();
-        return;
-    }
-    if (shape.scaleFirst) {
+        drawFlatRect(-200.0, 0.0, 200.0, 500.0);
+    } else if (shape.scaleFirst) {
         glScaled(shape.sx, shape.sy, 0.0);
         glRotated(shape.angle, 0.0, 0.0, 1.0);
+        glCallList(shape.list);
     } else {
         glRotated(shape.angle, 0.0, 0.0, 1.0);
         glScaled(shape.sx, shape.sy, 0.0);
+        glCallList(shape.list);
     }
-    glCallList(shape.list);
     glPopMatrix();
 }
 
 // One pass of a falling shape: the shadow printed darker into the picture,
 // or the tinted shape itself a little up and to the right of it.
-void drawFallingShapePass(double t, int count, bool shadow) {
-    showSeed(42342342);
+void drawFallingShapePass(RandomGenerator& random, double t, int count, bool shadow) {
+    showSeed(random, 42342342);
     for (int i = 0; i < count; ++i) {
-        const double grey = (frand() + 0.5) * 0.8;  // the shadow only burns this draw
-        const double size = 1.0 + 1.5 * frand();
+        const double grey = (frand(random) + 0.5) * 0.8;  // the shadow only burns this draw
+        const double size = 1.0 + 1.5 * frand(random);
         const double d = std::max(t - 206.0 - 0.119 * i, 0.0);
-        const double fall = std::pow((frand() + 1.0) * d * 0.4, 2.3);
+        const double fall = std::pow((frand(random) + 1.0) * d * 0.4, 2.3);
         glPushMatrix();
         if (!shadow) {
             glTranslated(1.3, 1.3, 0.0);
         }
-        const double x = (200.0 * frand() - 100.0) * 0.8;
+        const double x = (200.0 * frand(random) - 100.0) * 0.8;
         glTranslated(x, 4.0 * (t - 215.0) + 40.0 - 6.0 * fall, 0.0);
         glScaled(150.0 * size, 150.0 * size, 0.0);
-        glRotated((frand() - 0.5) * t * 320.0, 0.0, 0.0, 1.0);
-        const double dy = 0.02 * frand();
-        const double dx = 0.02 * frand();
+        glRotated((frand(random) - 0.5) * t * 320.0, 0.0, 0.0, 1.0);
+        const double dy = 0.02 * frand(random);
+        const double dx = 0.02 * frand(random);
         glTranslated(dx, dy, 0.0);
         if (shadow) {
-            glEnable(GL_BLEND);
-            blendTint();
+            enableBlending(Blend::tint);
             glColor3f(0.1f, 0.1f, 0.1f);
         } else {
             glDisable(GL_BLEND);
             glColor3d(0.4 * grey, 0.3 * grey, 0.3 * grey);
         }
-        glCallList(1001 + static_cast<GLuint>(showRand() % 32));
+        glCallList(1001 + static_cast<GLuint>(showRand(random) % 32));
         glPopMatrix();
     }
 }
 
 }  // namespace
 
-void drawBackStripes(const SecondHalfFrame& frame) {
+void drawBackStripes(const SceneFrame& frame) {
     if (!(frame.t < 185.0)) {
         return;
     }
-    showSeed(24234234);
+    showSeed(frame.random, 24234234);
     glPushMatrix();
     glTranslated(0.0, 500.0, 0.0);
     for (int i = 0; i < 13; ++i) {
         // The stripes' tones shift as these draws change in number with t.
-        burnJitterDraws(showGenerator, 10, frame.t, 120.0, 40.0, 0.03);
-        const double g = frand() + 0.5;
+        burnJitterDraws(frame.random, 10, frame.t, 120.0, 40.0, 0.03);
+        const double g = frand(frame.random) + 0.5;
         glColor3d(0.4 * g, 0.3 * g, 0.2 * g);
-        drawRect(20.0 * i - 100.0, 0.0, 20.0 * (i + 1) - 100.0, 1445.0);
+        drawFlatRect(20.0 * i - 100.0, 0.0, 20.0 * (i + 1) - 100.0, 1445.0);
     }
     glPopMatrix();
 }
 
-void drawFrontStripes(const SecondHalfFrame& frame) {
+void drawFrontStripes(const SceneFrame& frame) {
     if (!(frame.t > 156.0)) {
         return;
     }
-    showSeed(42342362);
+    showSeed(frame.random, 42342362);
     glPushMatrix();
     glTranslated(270.0, 500.0, 0.0);
     for (int i = 0; i < 25; ++i) {
-        const double g = (frand() + 0.5) * 0.8;
+        const double g = (frand(frame.random) + 0.5) * 0.8;
         glColor3d(0.4 * g, 0.3 * g, 0.3 * g);
-        drawRect(200.0 * std::clamp(0.1 * i, 0.0, 2.0) - 100.0, 0.0, 20.0 * (i + 1) - 100.0,
-                 1445.0);
+        drawFlatRect(200.0 * std::clamp(0.1 * i, 0.0, 2.0) - 100.0, 0.0, 20.0 * (i + 1) - 100.0,
+                     1445.0);
     }
     glPopMatrix();
 }
 
-void drawSilhouettes(const SecondHalfFrame& frame) {
+void drawSilhouettes(const SceneFrame& frame) {
     const double t = frame.t;
     const double drift = 0.22 * std::max(t - 192.0, 0.0);
-    glEnable(GL_BLEND);
-    blendMultiply();
+    enableBlending(Blend::multiply);
     for (int c = 0; c < 6; ++c) {
         // Each earlier pass sits 0.4 further forward and leaves a graded halo.
         const float level = c == 0 ? 0.2f : (c == 5 ? 0.0f : 0.7f);
@@ -159,7 +155,7 @@ void drawSilhouettes(const SecondHalfFrame& frame) {
     glDisable(GL_BLEND);
 }
 
-void drawScrollOrnaments(const SecondHalfFrame& frame) {
+void drawScrollOrnaments(const SceneFrame& frame) {
     struct Ornament {
         float r, g, b;
         double x, y;
@@ -172,28 +168,25 @@ void drawScrollOrnaments(const SecondHalfFrame& frame) {
         if (!(frame.t < ornament.before)) {
             continue;
         }
-        showSeed(4234234);
+        showSeed(frame.random, 4234234);
         glPushMatrix();
-        glDisable(GL_BLEND);
-        glEnable(GL_TEXTURE_2D);
+        setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
         glColor3f(ornament.r, ornament.g, ornament.b);
         glTranslated(ornament.x, ornament.y, 0.0);
         bindSlot(frame, 10);
         glScaled(2.8, 2.8, 3.6);
         glRotated(204.0 - 3.0 * frame.t, 0.0, 0.0, 1.0);
-        scrollOrnament(showGenerator, ornament.growth * frame.t);
+        scrollOrnament(frame.random, ornament.growth * frame.t);
         glPopMatrix();
     }
 }
 
-void drawFallingShapes(const SecondHalfFrame& frame) {
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+void drawFallingShapes(const SceneFrame& frame) {
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::on});
     glPushMatrix();
     glTranslated(478.0, 1576.6, 0.0);
     const int count = fallingShapeCount(frame.t);
-    drawFallingShapePass(frame.t, count, true);
-    drawFallingShapePass(frame.t, count, false);
+    drawFallingShapePass(frame.random, frame.t, count, true);
+    drawFallingShapePass(frame.random, frame.t, count, false);
     glPopMatrix();
 }

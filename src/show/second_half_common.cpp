@@ -5,10 +5,6 @@
 #include "base/counts.h"
 #include "show/second_half_layers.h"
 
-void bindSlot(const SecondHalfFrame& frame, int slot) {
-    bindShowTexture(frame.show, frame.context, slot);
-}
-
 double fractionalPart(double x) {
     return x - std::floor(x);
 }
@@ -62,13 +58,4 @@ void burnBodyDraws(RandomGenerator& g, double t) {
             frand(g);
         }
     }
-}
-
-void drawRect(double x0, double y0, double x1, double y1) {
-    glBegin(GL_QUADS);
-    glVertex3d(x0, y0, 0.0);
-    glVertex3d(x1, y0, 0.0);
-    glVertex3d(x1, y1, 0.0);
-    glVertex3d(x0, y1, 0.0);
-    glEnd();
 }

@@ -9,6 +9,7 @@
 #include "effects/dial_wheel.h"
 #include "effects/leaf_trail.h"
 #include "effects/stroke_ribbon.h"
+#include "render/draw_helpers.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 
@@ -72,37 +73,29 @@ const GroupLook& lookOf(FigureGroup group) {
     return kGroupG;
 }
 
-RandomGenerator& random() {
-    return showGenerator;
-}
-
 void colourGrey(double grey) {
     glColor3d(grey, grey, grey);
 }
 
-Vec4 texOffset(double u, double v) {
-    return makeVec(static_cast<float>(u), static_cast<float>(v), 0.0f);
-}
-
 // The draws every figure stroke burns before its shadow: the two range ramps
 // it does not use, thirty on t - 145 and one on t - 65.
-void burnFigureRanges(const GroupLook& look, double t) {
-    jitterWindow(random(), t, look.rangeEnd, 8.0, 0.03);
-    jitterWindow(random(), t, look.rangeStart, 3.0, 0.06);
-    burnJitterDraws(random(), 30, t, 145.0, 18.0, 0.19);
-    burnJitterDraws(random(), 1, t, 65.0, 18.0, 0.19);
+void burnFigureRanges(RandomGenerator& random, const GroupLook& look, double t) {
+    jitterWindow(random, t, look.rangeEnd, 8.0, 0.03);
+    jitterWindow(random, t, look.rangeStart, 3.0, 0.06);
+    burnJitterDraws(random, 30, t, 145.0, 18.0, 0.19);
+    burnJitterDraws(random, 1, t, 65.0, 18.0, 0.19);
 }
 
 // A painted figure: a band of three textured strokes side by side (laterals
 // -1, 0 and 1) over a black shadow edged with dots, with a black outline, a
 // grey highlight and a row of crawling grey dots along its middle. `index` is
 // the figure's path index, which sets how fast its textures crawl.
-void drawPaintedFigure(const SecondHalfFrame& frame, const GroupLook& look, const Path& path,
+void drawPaintedFigure(const SceneFrame& frame, const GroupLook& look, const Path& path,
                        int index) {
     const double t = frame.t;
     const double end = path.count;
     const double width = look.halfWidth;
-    burnFigureRanges(look, t);
+    burnFigureRanges(frame.random, look, t);
 
     glColor3f(0.0f, 0.0f, 0.0f);
     glDisable(GL_TEXTURE_2D);
@@ -118,19 +111,19 @@ void drawPaintedFigure(const SecondHalfFrame& frame, const GroupLook& look, cons
     dottedStroke(path, 0.0, end, t, -1.5 - width);
     glPopMatrix();
 
-    burnBodyDraws(random(), t);
+    burnBodyDraws(frame.random, t);
     for (int q = -1; q <= 1; ++q) {
         glPushMatrix();
         glEnable(GL_TEXTURE_2D);
-        const double grey = 0.5 * frand() + 0.3;
+        const double grey = 0.5 * frand(frame.random) + 0.3;
         glColor3d(grey, grey, 1.0);
         bindSlot(frame, look.bodySlot);
-        const double u1 = frand();
-        const double u2 = frand();
-        const double u3 = frand();
+        const double u1 = frand(frame.random);
+        const double u2 = frand(frame.random);
+        const double u3 = frand(frame.random);
         const Vec4 crawl =
             texOffset(-0.2 * u1 * (index + q + 2) * t, 1.2 * u2 * u3 * (index + q) * t);
-        const double scale = look.texScaleFactor * (0.3 * frand() + 0.4);
+        const double scale = look.texScaleFactor * (0.3 * frand(frame.random) + 0.4);
         strokeRibbon(path, 0.0, end, crawl, scale, q, width, -1.0);
         glPopMatrix();
     }
@@ -150,17 +143,17 @@ void drawPaintedFigure(const SecondHalfFrame& frame, const GroupLook& look, cons
 
 // A black figure of group G: a broad stroke, a thin one beside it and a row
 // of dots on the other side, then ten shoots moving out along it.
-void drawBlackFigure(const SecondHalfFrame& frame, const Path& path, int j) {
+void drawBlackFigure(const SceneFrame& frame, const Path& path, int j) {
     const double t = frame.t;
     const double end = path.count;
-    burnFigureRanges(kGroupG, t);
-    burnBodyDraws(random(), t);
-    frand();  // the body grey of the painted figures
-    const double u1 = frand();
-    const double u2 = frand();
-    const double u3 = frand();
+    burnFigureRanges(frame.random, kGroupG, t);
+    burnBodyDraws(frame.random, t);
+    frand(frame.random);  // the body grey of the painted figures
+    const double u1 = frand(frame.random);
+    const double u2 = frand(frame.random);
+    const double u3 = frand(frame.random);
     const Vec4 crawl = texOffset(-0.2 * u1 * (j + 2) * t, 1.2 * u2 * u3 * j * t);
-    const double scale = kGroupG.texScaleFactor * (0.3 * frand() + 0.4);
+    const double scale = kGroupG.texScaleFactor * (0.3 * frand(frame.random) + 0.4);
     glColor3f(0.0f, 0.0f, 0.0f);
     glDisable(GL_TEXTURE_2D);
     glPushMatrix();
@@ -181,19 +174,19 @@ void drawBlackFigure(const SecondHalfFrame& frame, const Path& path, int j) {
                                       (2.0 * std::sin(231.43 * i) + 5.0) * (t - 159.0) + base,
                                   0.0);
         glPushMatrix();
-        sproutTrail(path, x, x / 7.0, 1.5, 1.0, -0.7);
+        sproutTrail(path, x, 1.5, 1.0, -0.7);
         glPopMatrix();
     }
 }
 
 // Strand q of a bundle: painted in from the group's opening time and wiped
 // from its root from 184 s, a black shadow under a textured body.
-void drawStrand(const SecondHalfFrame& frame, const GroupLook& look, bool switchDoubles,
+void drawStrand(const SceneFrame& frame, const GroupLook& look, bool switchDoubles,
                 const Path& path, int q) {
     const double t = frame.t;
-    const double s0 = jitterWindow(random(), t, 184.0, 8.0, 0.03);
-    const double s1 = jitterWindow(random(), t, look.openAt, 3.0, 0.06);
-    burnJitterDraws(random(), 1, t, look.burnAt, 18.0, 0.19);
+    const double s0 = jitterWindow(frame.random, t, 184.0, 8.0, 0.03);
+    const double s1 = jitterWindow(frame.random, t, look.openAt, 3.0, 0.06);
+    burnJitterDraws(frame.random, 1, t, look.burnAt, 18.0, 0.19);
     const double from = 420.0 * s0;
     const double to = 420.0 * s1;
 
@@ -207,17 +200,17 @@ void drawStrand(const SecondHalfFrame& frame, const GroupLook& look, bool switch
     glPushMatrix();
     glEnable(GL_TEXTURE_2D);
     glColor3f(0.0f, 0.2f, 0.5f);
-    burnBodyDraws(random(), t);
-    const double c = (0.5 * frand() + 0.3) * look.tone;
-    const double u = frand();
+    burnBodyDraws(frame.random, t);
+    const double c = (0.5 * frand(frame.random) + 0.3) * look.tone;
+    const double u = frand(frame.random);
     glColor3d(c, c, (u + 0.5) * c);
-    const bool switched = frand() < look.secondOdds;
+    const bool switched = frand(frame.random) < look.secondOdds;
     bindSlot(frame, switched ? look.secondSlot : look.groupSlot);
-    const double u1 = frand();
-    const double u2 = frand();
-    const double u3 = frand();
+    const double u1 = frand(frame.random);
+    const double u2 = frand(frame.random);
+    const double u3 = frand(frame.random);
     const Vec4 crawl = texOffset(-look.crawlU * u1 * (q + 2) * t, look.crawlV * u2 * u3 * q * t);
-    double scale = 0.3 * frand() + 0.4;
+    double scale = 0.3 * frand(frame.random) + 0.4;
     if (switched && switchDoubles) {
         scale *= 2.0;
     }
@@ -225,7 +218,7 @@ void drawStrand(const SecondHalfFrame& frame, const GroupLook& look, bool switch
     glPopMatrix();
 }
 
-void drawStrandBundle(const SecondHalfFrame& frame, const GroupLook& look, bool switchDoubles,
+void drawStrandBundle(const SceneFrame& frame, const GroupLook& look, bool switchDoubles,
                       const Path& path, int first, int last, bool skipCentre) {
     for (int q = first; q <= last; ++q) {
         if (skipCentre && q == 0) {
@@ -239,42 +232,43 @@ void drawStrandBundle(const SecondHalfFrame& frame, const GroupLook& look, bool 
 // +x and whose +x points down): figure 3 rides two wheels under the start of
 // its line, figure 4 carries a wheel on a two-coloured pole standing up from
 // its root. The wheels' belts hang down.
-void drawRidingWheels(double t) {
+void drawRidingWheels(const SceneFrame& frame) {
+    const double t = frame.t;
     for (const double y : {2.0, 10.0}) {
         glPushMatrix();
         glTranslated(4.0, y, 0.0);
         glRotated(180.0, 0.0, 0.0, 1.0);
         glScaled(0.22, 0.22, 0.22);
-        drawDialWheel(random(), 0.3 * t, false);
+        drawDialWheel(frame.random, 0.3 * t, false);
         glPopMatrix();
     }
 }
 
-void drawPoleWheel(double t) {
+void drawPoleWheel(const SceneFrame& frame) {
+    const double t = frame.t;
     glDisable(GL_TEXTURE_2D);
     glColor3f(0.0f, 0.0f, 0.0f);
-    drawRect(-9.0, -0.3, 0.0, 0.3);
+    drawFlatRect(-9.0, -0.3, 0.0, 0.3);
     glColor3f(0.85f, 0.8f, 0.6f);
-    drawRect(-18.0, -0.3, -9.0, 0.3);
+    drawFlatRect(-18.0, -0.3, -9.0, 0.3);
     glEnable(GL_TEXTURE_2D);
     glPushMatrix();
     glTranslated(-18.0, 0.0, 0.0);
     glRotated(180.0, 0.0, 0.0, 1.0);
     glScaled(0.25, 0.25, 0.25);
-    drawDialWheel(random(), -1.3 * t, false);
+    drawDialWheel(frame.random, -1.3 * t, false);
     glPopMatrix();
 }
 
-void startGroup(const SecondHalfFrame& frame, const GroupLook& look) {
-    showSeed(423444);
-    glDisable(GL_BLEND);
+void startGroup(const SceneFrame& frame, const GroupLook& look) {
+    showSeed(frame.random, 423444);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     glColor3f(1.0f, 1.0f, 1.0f);
-    glEnable(GL_TEXTURE_2D);
     bindSlot(frame, look.groupSlot);
-    frand();
+    frand(frame.random);
 }
 
-void shiftGroup(const SecondHalfFrame& frame) {
+void shiftGroup(const SceneFrame& frame) {
     glTranslated(-0.05 * (frame.t - 80.0), 0.0, 0.0);
 }
 
@@ -284,7 +278,7 @@ double hopEase(double phase) {
 
 }  // namespace
 
-void drawFigureGroup(const SecondHalfFrame& frame, FigureGroup group) {
+void drawFigureGroup(const SceneFrame& frame, FigureGroup group) {
     const GroupLook& look = lookOf(group);
     const double t = frame.t;
     if (!(t > look.after && t < look.before)) {
@@ -312,9 +306,9 @@ void drawFigureGroup(const SecondHalfFrame& frame, FigureGroup group) {
                 glScaled(2.1, 2.1, 2.1);
                 drawPaintedFigure(frame, look, figures[j], j);
                 if (j == 3) {
-                    drawRidingWheels(t);
+                    drawRidingWheels(frame);
                 } else {
-                    drawPoleWheel(t);
+                    drawPoleWheel(frame);
                 }
                 glPopMatrix();
             }

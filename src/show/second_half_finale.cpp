@@ -13,7 +13,7 @@
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 
-void drawEyes(const SecondHalfFrame& frame) {
+void drawEyes(const SceneFrame& frame) {
     struct Eye {
         double x;
         double after, before;
@@ -23,18 +23,18 @@ void drawEyes(const SecondHalfFrame& frame) {
         if (!(frame.t > eye.after && frame.t < eye.before)) {
             continue;
         }
-        showSeed(52345345);
+        showSeed(frame.random, 52345345);
         glDisable(GL_TEXTURE_2D);
         bindSlot(frame, 24);
         glPushMatrix();
         glTranslated(eye.x, 1091.6, 0.0);
         glScaled(0.8, 0.8, 0.8);
-        blinkingEye(showGenerator, 0.3 * frame.t);
+        blinkingEye(frame.random, 0.3 * frame.t);
         glPopMatrix();
     }
 }
 
-void drawAirship(const SecondHalfFrame& frame) {
+void drawAirship(const SceneFrame& frame) {
     const double t = frame.t;
     const double e = easeCurve(ramp(t, 143.0, 0.15), 1.0);
     const double x = 40.0 * std::max(0.2 * (t - 145.0) * e, 0.0);
@@ -45,9 +45,7 @@ void drawAirship(const SecondHalfFrame& frame) {
     glColor4f(0.7f, 0.7f, 0.7f, 0.5f);
     glPushMatrix();
     glTranslated(x - 17.0, 30.0 * y + 1048.0, 0.0);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    setDrawState({.texturing = Toggle::on, .blend = Blend::shadow});
     drawQuad(sway, 23.0, 23.0);
     glPopMatrix();
 
@@ -55,16 +53,15 @@ void drawAirship(const SecondHalfFrame& frame) {
     glColor4f(0.7f, 0.7f, 0.7f, 1.0f);
     glPushMatrix();
     glTranslated(x - 20.0, 30.0 * y + 1050.0, 0.0);
-    blendAlpha();
+    setBlendFactors(Blend::alpha);
     drawQuad(sway + 12.0 * ramp(t, 197.0, 0.12), 23.0, 23.0);
     glPopMatrix();
 }
 
-void drawDarkShapes(const SecondHalfFrame& frame) {
+void drawDarkShapes(const SceneFrame& frame) {
     // The shapes carry no texture coordinates: drawn textured or blended they
     // would take the airship's alpha at one corner, so both are off here.
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
     if (frame.t < 161.0) {
         glPushMatrix();
@@ -78,13 +75,13 @@ void drawDarkShapes(const SecondHalfFrame& frame) {
     glPushMatrix();
     glTranslated(0.0, -51.2, 0.0);
     glTranslated(0.0, 583.0, 20.0);
-    drawRect(-300.0, 0.0, 300.0, 500.0);
+    drawFlatRect(-300.0, 0.0, 300.0, 500.0);
     glPopMatrix();
 }
 
-void drawArmRow(const SecondHalfFrame& frame) {
+void drawArmRow(const SceneFrame& frame) {
     const int arms = armRowCount(frame.t);
-    showSeed(12342354);
+    showSeed(frame.random, 12342354);
     // The treble pushes the arms' phase back, so they jerk with the music.
     const double phase = 0.3 * frame.t - 1.8 * frame.treble;
     for (int i = 0; i < arms; ++i) {
@@ -94,12 +91,12 @@ void drawArmRow(const SecondHalfFrame& frame) {
         bindSlot(frame, 24);
         glScaled(0.5, 0.5, 0.5);
         glRotated(90.0, 0.0, 0.0, 1.0);
-        wheelArm(showGenerator, phase, true);
+        wheelArm(frame.random, phase, true, frame.show.scratch.armLine);
         glPopMatrix();
     }
 }
 
-void drawMan(const SecondHalfFrame& frame) {
+void drawMan(const SceneFrame& frame) {
     if (!(frame.t > 176.0 && frame.t < 195.0)) {
         return;
     }
@@ -108,9 +105,7 @@ void drawMan(const SecondHalfFrame& frame) {
     glPushMatrix();
     glTranslated(297.6, 1034.0, 20.0);
     bindSlot(frame, 500);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    blendDarken();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     drawQuad(0.0, 3.2, 3.4);
     glPopMatrix();
 }

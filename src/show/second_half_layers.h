@@ -1,24 +1,12 @@
 #pragma once
 
 #include "base/random.h"
-#include "show/show.h"
+#include "show/scene_kit.h"
 
 // The layers of the second half, each drawn every frame in a fixed order and
 // deciding from the show time whether and how it shows. Every layer pushes
-// and pops its own transforms, and every random layout reseeds the show's
+// and pops its own transforms, and every random layout reseeds the frame's
 // generator first, so that it comes back the same every frame.
-struct SecondHalfFrame {
-    Show& show;
-    RenderContext& context;
-    double t;       // show time
-    double treble;  // the music's high end, read once per frame
-};
-
-// Binds a slot of the show's texture table.
-void bindSlot(const SecondHalfFrame& frame, int slot);
-
-// An untextured quad from (x0, y0) to (x1, y1) at z = 0.
-void drawRect(double x0, double y0, double x1, double y1);
 
 // Shared timing shapes.
 double fractionalPart(double x);
@@ -38,25 +26,25 @@ void burnJitterDraws(RandomGenerator& g, int rounds, double t, double base, doub
 void burnBodyDraws(RandomGenerator& g, double t);
 
 // First group: painted in drawing order (depth test always passing).
-void drawBackStripes(const SecondHalfFrame& frame);
-void drawFrontStripes(const SecondHalfFrame& frame);
-void drawSilhouettes(const SecondHalfFrame& frame);
-void drawScrollOrnaments(const SecondHalfFrame& frame);
-void drawFallingShapes(const SecondHalfFrame& frame);
+void drawBackStripes(const SceneFrame& frame);
+void drawFrontStripes(const SceneFrame& frame);
+void drawSilhouettes(const SceneFrame& frame);
+void drawScrollOrnaments(const SceneFrame& frame);
+void drawFallingShapes(const SceneFrame& frame);
 
 // Second group.
-void drawCanvasPattern(const SecondHalfFrame& frame);
-void drawFallingPictures(const SecondHalfFrame& frame);
-void drawFirstTrails(const SecondHalfFrame& frame);
-void drawGlitter(const SecondHalfFrame& frame);
-void drawRisingTower(const SecondHalfFrame& frame);
-void drawSecondTrails(const SecondHalfFrame& frame);
+void drawCanvasPattern(const SceneFrame& frame);
+void drawFallingPictures(const SceneFrame& frame);
+void drawFirstTrails(const SceneFrame& frame);
+void drawGlitter(const SceneFrame& frame);
+void drawRisingTower(const SceneFrame& frame);
+void drawSecondTrails(const SceneFrame& frame);
 
 // Third group: the figure groups and what is drawn between them.
 enum class FigureGroup { a, b, c, d, e, f, g };
-void drawFigureGroup(const SecondHalfFrame& frame, FigureGroup group);
-void drawEyes(const SecondHalfFrame& frame);
-void drawAirship(const SecondHalfFrame& frame);
-void drawDarkShapes(const SecondHalfFrame& frame);
-void drawArmRow(const SecondHalfFrame& frame);
-void drawMan(const SecondHalfFrame& frame);
+void drawFigureGroup(const SceneFrame& frame, FigureGroup group);
+void drawEyes(const SceneFrame& frame);
+void drawAirship(const SceneFrame& frame);
+void drawDarkShapes(const SceneFrame& frame);
+void drawArmRow(const SceneFrame& frame);
+void drawMan(const SceneFrame& frame);

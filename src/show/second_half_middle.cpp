@@ -34,15 +34,15 @@ struct GlitterBatch {
     double bottom;
 };
 
-void drawGlitterBatch(const GlitterBatch& batch, double t) {
+void drawGlitterBatch(RandomGenerator& random, const GlitterBatch& batch, double t) {
     glBegin(GL_QUADS);
     for (int i = 0; i < batch.count; ++i) {
-        const double grey = 0.8 * frand() + 0.2;
-        const double h = (frand() + 1.0) * 0.15;
-        frand();
-        const double a = frand() - 0.5;
-        const double speed = (0.3 * frand() + 0.01) * batch.speed * t * batch.rate;
-        const double p = 800.0 * frand() + speed;
+        const double grey = 0.8 * frand(random) + 0.2;
+        const double h = (frand(random) + 1.0) * 0.15;
+        frand(random);
+        const double a = frand(random) - 0.5;
+        const double speed = (0.3 * frand(random) + 0.01) * batch.speed * t * batch.rate;
+        const double p = 800.0 * frand(random) + speed;
         const double x = fractionalPart(p) * batch.width + batch.left;
         const double y = batch.height * a + batch.bottom;
         glColor3d(grey, grey, grey);
@@ -56,11 +56,9 @@ void drawGlitterBatch(const GlitterBatch& batch, double t) {
 
 }  // namespace
 
-void drawCanvasPattern(const SecondHalfFrame& frame) {
+void drawCanvasPattern(const SceneFrame& frame) {
     const double t = frame.t;
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    blendMultiply();
+    setDrawState({.texturing = Toggle::on, .blend = Blend::multiply});
     bindSlot(frame, 24);
     // The pattern multiplies everything so far and drifts a quarter of a
     // texture unit per second; it turns and coarsens at 173 s.
@@ -78,49 +76,49 @@ void drawCanvasPattern(const SecondHalfFrame& frame) {
     }
 }
 
-void drawFallingPictures(const SecondHalfFrame& frame) {
+void drawFallingPictures(const SceneFrame& frame) {
     const int rows = fallingPictureRows(frame.t);
     if (rows == 0) {
         return;
     }
-    showSeed(42343460);
+    showSeed(frame.random, 42343460);
     for (int r = 0; r < rows; ++r) {
         for (int j = 0; j < 4 - r; ++j) {
             glEnable(GL_TEXTURE_2D);
-            const double drop = std::pow(2.0 * std::max(frame.t - 148.0 - 8.0 * frand(), 0.0), 1.4);
+            const double drop =
+                std::pow(2.0 * std::max(frame.t - 148.0 - 8.0 * frand(frame.random), 0.0), 1.4);
             glPushMatrix();
             glTranslated(18.2 * j + 6.6 - 62.0, 1061.2 - drop - 10.24 * r, 3.0 * r - 5.0);
             bindSlot(frame, 300);
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+            enableBlending(Blend::shadow);
             glColor4f(0.0f, 0.0f, 0.0f, 0.3f);
             glPushMatrix();
             glTranslated(1.2, 1.2, 0.0);
             drawQuad(0.0, 16.38, 54.6);
             glPopMatrix();
             glColor4f(0.8f, 0.8f, 0.8f, 1.0f);
-            blendAlpha();
+            setBlendFactors(Blend::alpha);
             drawQuad(0.0, 16.38, 54.6);
             glPopMatrix();
         }
     }
 }
 
-void drawFirstTrails(const SecondHalfFrame& frame) {
+void drawFirstTrails(const SceneFrame& frame) {
     const double t = frame.t;
     const int count = firstTrailCount(t);
     const ShowPaths& paths = frame.show.paths;
-    showSeed(234234);
+    showSeed(frame.random, 234234);
     for (int i = 0; i < count; ++i) {
         // Every 71st trail is a leafy one and sets off two seconds early.
         const bool leafy = i % 71 == 0;
         glPushMatrix();
         glTranslated(472.6, 1074.0, 0.0);
-        const double g = 1.0 + 0.02 * frand();
+        const double g = 1.0 + 0.02 * frand(frame.random);
         double length = 2.0 * std::max(t - (leafy ? 192.0 : 194.0) - 0.06 * i, 0.0);
-        const double v = clampUnit((0.02 * frand() + 0.05) * (t - 192.0) * 0.8);
+        const double v = clampUnit((0.02 * frand(frame.random) + 0.05) * (t - 192.0) * 0.8);
         length = g * std::min((2.0 - v) * length, 30.0) * 7.0;
-        const double start = 80.0 * frand();
+        const double start = 80.0 * frand(frame.random);
         const double u = crawlPosition(paths.wanderPath, length, start);
         bindSlot(frame, 10);
         if (leafy) {
@@ -132,7 +130,7 @@ void drawFirstTrails(const SecondHalfFrame& frame) {
     }
 }
 
-void drawGlitter(const SecondHalfFrame& frame) {
+void drawGlitter(const SceneFrame& frame) {
     const double t = frame.t;
     glPushMatrix();
     glTranslated(0.0, -51.2, 0.0);
@@ -141,28 +139,30 @@ void drawGlitter(const SecondHalfFrame& frame) {
     if (late) {
         glTranslated(0.0, 300.0, 0.0);
     }
-    showSeed(4234234);
+    showSeed(frame.random, 4234234);
     glColor3f(1.0f, 1.0f, 1.0f);
-    drawGlitterBatch({firstGlitterCount(t), 0.054, late ? 0.35 : 1.0, 288.0, 200.0, 480.0, 180.0},
+    drawGlitterBatch(frame.random,
+                     {firstGlitterCount(t), 0.054, late ? 0.35 : 1.0, 288.0, 200.0, 480.0, 180.0},
                      t);
     glTranslated(-300.0, 0.0, 0.0);
-    drawGlitterBatch({secondGlitterCount(t), 0.036, 1.0, 144.0, 270.0, 192.0, 0.0}, t);
+    drawGlitterBatch(frame.random, {secondGlitterCount(t), 0.036, 1.0, 144.0, 270.0, 192.0, 0.0},
+                     t);
     glPopMatrix();
 }
 
-void drawSecondTrails(const SecondHalfFrame& frame) {
+void drawSecondTrails(const SceneFrame& frame) {
     const double t = frame.t;
     const int count = secondTrailCount(t);
     const ShowPaths& paths = frame.show.paths;
-    showSeed(234234);
+    showSeed(frame.random, 234234);
     for (int i = 0; i < count; ++i) {
         glPushMatrix();
         glTranslated(i % 2 == 1 ? 461.1 + 18.0 : 461.1, 1464.6, 0.0);
-        frand();  // the first trail set's size factor, unused here
+        frand(frame.random);  // the first trail set's size factor, unused here
         double length = 0.7 * std::max(t - 224.0 - 0.05 * i, 0.0);
-        const double v = clampUnit((0.02 * frand() + 0.05) * (t - 222.0) * 0.8);
+        const double v = clampUnit((0.02 * frand(frame.random) + 0.05) * (t - 222.0) * 0.8);
         length = std::min((2.0 - v) * length, 30.0);
-        const double start = 80.0 * frand();
+        const double start = 80.0 * frand(frame.random);
         const double u = crawlPosition(paths.wanderPath, length, start);
         bindSlot(frame, 10);
         glScaled(0.28, 0.28, 0.28);

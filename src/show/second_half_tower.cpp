@@ -36,7 +36,7 @@ void placeTower(double t) {
     glTranslated(-kPivotX, -kPivotY, 0.0);
 }
 
-void drawTowerLevel(const SecondHalfFrame& frame, int c) {
+void drawTowerLevel(const SceneFrame& frame, int c) {
     const double t = frame.t;
     const double y = 1442.0 + 2.5 * c;
     const int side = (9 - c) / 3 + 1;
@@ -47,7 +47,7 @@ void drawTowerLevel(const SecondHalfFrame& frame, int c) {
         glTranslated(kPivotX - mirror * side, y, 0.0);
         glScaled(mirror, 1.0, 1.0);
         bindSlot(frame, 24);
-        growingWheelArm(showGenerator, phase, top, 0.0);
+        growingWheelArm(frame.random, phase, top, 0.0, frame.show.scratch.armLine);
         glPopMatrix();
     }
     if (c == 1 || c == 4 || c == 7) {
@@ -57,7 +57,8 @@ void drawTowerLevel(const SecondHalfFrame& frame, int c) {
             glScaled(0.5 * mirror, -0.5, 0.5);
             glTranslated(-10.0, 0.0, 0.0);
             bindSlot(frame, 24);
-            shortWheelArm(showGenerator, 0.3 * (0.1 * c + t - 16.0), false);
+            shortWheelArm(frame.random, 0.3 * (0.1 * c + t - 16.0), false,
+                          frame.show.scratch.armLine);
             glPopMatrix();
         }
     }
@@ -65,9 +66,9 @@ void drawTowerLevel(const SecondHalfFrame& frame, int c) {
 
 }  // namespace
 
-void drawRisingTower(const SecondHalfFrame& frame) {
+void drawRisingTower(const SceneFrame& frame) {
     const int levels = towerLevelCount(frame.t, frame.show.towerStart);
-    showSeed(12342354);
+    showSeed(frame.random, 12342354);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glPushMatrix();

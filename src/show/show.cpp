@@ -5,13 +5,11 @@
 #include <algorithm>
 
 #include "base/curves.h"
+#include "render/draw_helpers.h"
 #include "render/lit_pass.h"
 #include "render/screen_quad.h"
 #include "show/show_camera.h"
 #include "show/show_clock.h"
-
-Show* currentShow = nullptr;
-double currentShowTime = 0.0;
 
 void cgProfilesOff(RenderContext& context) {
     cgDisableVertexProfile(context.cg);
@@ -36,10 +34,6 @@ void applyShowProjection(const RenderContext& context) {
     glLoadIdentity();
 }
 
-void bindShowTexture(const Show& show, const RenderContext& context, int slot) {
-    bindTextureSlot(context, slot + show.textureBase);
-}
-
 double showTreble(const Show& show) {
     return clampUnit(show.spectrum[230] - 0.03);
 }
@@ -59,10 +53,7 @@ void drawTintOverlay(const Rgb& colour) {
     glLoadIdentity();
     resetDrawState();
     gluLookAt(0, 0, 1, 0, 0, 0, 0, 1, 0);
-    glEnable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    setDrawState({.texturing = Toggle::off, .blend = Blend::tint, .depthTest = Toggle::off});
     glColor3f(colour.r, colour.g, colour.b);
     drawQuad(0, 10, 10);
     glPopMatrix();
@@ -72,14 +63,11 @@ void drawTintOverlay(const Rgb& colour) {
 
 void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    context.currentFrame = &frame;
     std::copy(frame.spectrum, frame.spectrum + 256, spectrum);
-    currentShow = this;
 
     stepPhase += 1.5 * dt;
     dt = warpFrameStep(showTime, dt);
     showTime += dt;
-    currentShowTime = showTime;
 
     context.nearPlane = 0.01;
     context.farPlane = 250.0;
@@ -88,12 +76,12 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    context.camera = showCameraAt(showTime, showGenerator);
+    context.camera = showCameraAt(showTime, random);
     context.lightCamera = lightCameraFor(context.camera);
     context.fovOffset += fovOffsetFor(context.viewWidth, context.viewHeight);
 
-    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, 0, context.camera,
-                context.lightCamera);
+    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, this, 0,
+                context.camera, context.lightCamera);
 
     context.fovOffset = 0.0;
     applyShowProjection(context);
@@ -108,18 +96,18 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
         drawTintOverlay(colour);
     }
 
-    frame.showTime = showTime;
     glPopAttrib();
     glFlush();
 }
 
-void dispatchScene(RenderContext& context) {
-    if (currentShow == nullptr) {
+void dispatchScene(void* user, RenderContext& context) {
+    Show* show = static_cast<Show*>(user);
+    if (show == nullptr) {
         return;
     }
-    if (currentShowTime <= 141.0) {
-        drawFirstHalf(*currentShow, context);
+    if (show->showTime <= 141.0) {
+        drawFirstHalf(*show, context);
     } else {
-        drawSecondHalf(*currentShow, context);
+        drawSecondHalf(*show, context);
     }
 }

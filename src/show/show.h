@@ -1,9 +1,17 @@
 #pragma once
 
 #include "assets/texture_loader.h"
+#include "base/random.h"
+#include "effects/track_gadget.h"
 #include "render/render_context.h"
 #include "show/frame_record.h"
 #include "show/show_paths.h"
+
+// The lines the wheel arms and the gadgets are built in, frame after frame.
+struct FigureScratch {
+    Path armLine;
+    TrackGadgetScratch gadget;
+};
 
 // The show: its own clock, the camera's path over the painted world, and
 // every path group the scenes draw along. One instance, created when the
@@ -22,12 +30,9 @@ public:
     // missing or broken file returns false with the message to show.
     virtual bool initialise(RenderContext& context, LoadFailure& failure);
 
-    double stepPhase = -0.3;  // advances 1.5 per second of unwarped time
-    double showTime = -3.0;   // the show clock
-    double showTimeCopy = 0.0;
-    int frameCounter = 0;
-    float spectrum[256] = {};
-    int textureBase = 0;  // added to every texture slot the scenes bind
+    double stepPhase = -0.3;   // advances 1.5 per second of unwarped time
+    double showTime = -3.0;    // the show clock
+    float spectrum[256] = {};  // this frame's, copied from the frame record
 
     // Where the two builds differ: the closing fade and the rising tower.
     double fadeStart = 240.4;
@@ -35,11 +40,20 @@ public:
     double towerStart = 218.0;
 
     ShowPaths paths;
-};
 
-// Read by the scene dispatcher: the show being drawn and its clock.
-extern Show* currentShow;
-extern double currentShowTime;
+    // The show's generator: reseeded by the frame step, by the camera's
+    // shakes and by every random group of the scenes, which draw from it in
+    // a fixed order.
+    RandomGenerator random;
+    // A stand-in for the C runtime's rand(): the same formula with its own
+    // state from 1, never reseeded, so what it gives moves on every frame.
+    // Only the first half's towers draw from it.
+    RandomGenerator runtimeRandom;
+
+    // Working space the figures draw in, kept so that drawing allocates
+    // nothing once it has grown to size.
+    FigureScratch scratch;
+};
 
 // Switches the shader runtime's profiles off so the fixed-function pipeline draws.
 void cgProfilesOff(RenderContext& context);
@@ -47,12 +61,10 @@ void cgProfilesOff(RenderContext& context);
 void resetDrawState();
 // The show's projection (square aspect) with an identity model-view.
 void applyShowProjection(const RenderContext& context);
-// Binds slot + the show's texture base.
-void bindShowTexture(const Show& show, const RenderContext& context, int slot);
 
-// The drawing callback of the lit pass: the first half up to 141.0 s of show
-// time, the second half after it.
-void dispatchScene(RenderContext& context);
+// The drawing callback of the lit pass, handed the show: the first half up to
+// 141.0 s of show time, the second half after it. A null show draws nothing.
+void dispatchScene(void* show, RenderContext& context);
 void drawFirstHalf(Show& show, RenderContext& context);
 void drawSecondHalf(Show& show, RenderContext& context);
 

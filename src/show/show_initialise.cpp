@@ -36,8 +36,6 @@ bool buildOutlineShapes(LoadFailure& failure) {
 }  // namespace
 
 bool Show::initialise(RenderContext& context, LoadFailure& failure) {
-    showTimeCopy = 0.0;
-    frameCounter = 0;
     if (!buildOutlineShapes(failure)) {
         return false;
     }
@@ -71,7 +69,7 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
         }
     }
 
-    generateShowPaths(paths, showGenerator);
+    generateShowPaths(paths, random);
     showTime = kShowStartTime;
     stepPhase = kShowStartPhase;
     return true;

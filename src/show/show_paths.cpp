@@ -9,11 +9,8 @@ constexpr double kHalfTurnEleventh = 0.28559933214452665;  // pi / 11
 void clearPath(Path& path) {
     path.points.clear();
     path.widths.clear();
-    path.extras.clear();
-    path.kind = 3;
     path.closed = false;
     path.count = 0;
-    path.mark = 0;
 }
 
 // The standard half-width at step j of a random walk.
@@ -242,7 +239,6 @@ void buildFigurePaths(ShowPaths& paths, RandomGenerator& g) {
             p = vecAdd(p, d);
             path.points.push_back(p);
             path.widths.push_back(p);
-            path.extras.push_back(p);
             ++path.count;
         }
         appendRuns(path, p, d, 0.28, g);

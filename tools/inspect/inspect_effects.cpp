@@ -134,6 +134,8 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
     static const Path longWave = wavePath(60, 2.5, 20.0);
     static const Path gentle = wavePath(30, 1.2, 18.0);
     static RandomGenerator random;
+    static TrackGadgetScratch gadgetScratch;
+    static Path armLine;
     std::vector<GalleryRow> rows;
 
     rows.push_back({"crawler: position 3, 3.3, 3.6, 3.9 (stretch 1.1, size 1, head shown)", 4.9,
@@ -190,7 +192,7 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
     rows.push_back({"sprout trail: alpha 0.4, 0.7, 1 (curl 0); alpha 1, curl -0.7", 5.0, 1.0, 2.0,
                     [&](int column) {
                         const double alphas[] = {0.4, 0.7, 1.0, 1.0};
-                        sproutTrail(crawlerPath, 4.0, 0.0, 1.5, alphas[column],
+                        sproutTrail(crawlerPath, 4.0, 1.5, alphas[column],
                                     column == 3 ? -0.7 : 0.0);
                     }});
     rows.push_back({"scroll ornament: g 60, 85, 110, 150", 0.0, 0.0, 40.0, [&](int column) {
@@ -212,14 +214,14 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
                         glEnable(GL_TEXTURE_2D);
                         glBindTexture(GL_TEXTURE_2D, textures.pattern);
                         showSeed(random, 52345389);
-                        drawTrackGadget(random, phases[column], 1.0);
+                        drawTrackGadget(random, phases[column], 1.0, gadgetScratch);
                     }});
     rows.push_back(
         {"track gadget, length 2: phase 0, 0.8, 1.6, 2.4", -7.5, 2.5, 19.0, [&](int column) {
              glEnable(GL_TEXTURE_2D);
              glBindTexture(GL_TEXTURE_2D, textures.pattern);
              showSeed(random, 52345389);
-             drawTrackGadget(random, 0.8 * column, 2.0);
+             drawTrackGadget(random, 0.8 * column, 2.0, gadgetScratch);
          }});
     rows.push_back({"tile towers with shadows: k 3, 8; with a glint at t = 5: k 8, 20", 0.0, 2.6,
                     3.0, [&](int column) {
@@ -250,7 +252,7 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
                         glEnable(GL_TEXTURE_2D);
                         glBindTexture(GL_TEXTURE_2D, textures.pattern);
                         showSeed(random, 12342354);
-                        wheelArm(random, column == 3 ? 1.0 : 1.0 * column, column == 3);
+                        wheelArm(random, column == 3 ? 1.0 : 1.0 * column, column == 3, armLine);
                     }});
     rows.push_back({"growing wheel arm with wheels: grow 0.7, 0.4, 0; phase 3.1 (lids shut)", 6.0,
                     12.0, 40.0, [&](int column) {
@@ -258,7 +260,8 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
                         glEnable(GL_TEXTURE_2D);
                         glBindTexture(GL_TEXTURE_2D, textures.pattern);
                         showSeed(random, 12342354);
-                        growingWheelArm(random, column == 3 ? 3.1 : 1.0, true, grow[column]);
+                        growingWheelArm(random, column == 3 ? 3.1 : 1.0, true, grow[column],
+                                        armLine);
                     }});
     rows.push_back({"growing wheel arm, its wheel pair: phase 0, 1, 2.6, 3.1", 10.0, 0.0, 7.0,
                     [&](int column) {
@@ -266,14 +269,14 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
                         glEnable(GL_TEXTURE_2D);
                         glBindTexture(GL_TEXTURE_2D, textures.pattern);
                         showSeed(random, 12342354);
-                        growingWheelArm(random, phases[column], true, 0.0);
+                        growingWheelArm(random, phases[column], true, 0.0, armLine);
                     }});
     rows.push_back(
         {"short wheel arm: phase 0, 1, 2 with wheel; without", 20.0, 0.0, 40.0, [&](int column) {
              glEnable(GL_TEXTURE_2D);
              glBindTexture(GL_TEXTURE_2D, textures.pattern);
              showSeed(random, 12342354);
-             shortWheelArm(random, column, column != 3);
+             shortWheelArm(random, column, column != 3, armLine);
          }});
     return rows;
 }

@@ -1,4 +1,0 @@
-#include "base/random.h"
-
-RandomGenerator showGenerator;
-RandomGenerator runtimeGenerator;

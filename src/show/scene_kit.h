@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/random.h"
+#include "base/vec4.h"
+#include "show/show.h"
+
+// The kit both halves draw their scenes with.
+
+// What every scene reads in one frame: the show, the render context, the
+// show's generator (every random group reseeds it first), the show time and
+// the music inputs, taken once per frame.
+struct SceneFrame {
+    Show& show;
+    RenderContext& context;
+    RandomGenerator& random;
+    double t = 0.0;       // show time
+    double treble = 0.0;  // the music's high end
+    double bass = 0.0;    // and its low end
+};
+
+SceneFrame sceneFrame(Show& show, RenderContext& context);
+
+// ramp(a, k) at the frame's show time.
+double frameRamp(const SceneFrame& frame, double a, double k);
+
+// Binds a texture slot of the show.
+void bindSlot(const SceneFrame& frame, int slot);
+
+void texturing(bool on);
+
+// Texture and model-view matrices to identity, looking through the context's
+// camera, the fixed-function state reset (resetDrawState): where every layer
+// of both halves starts.
+void lookFromCamera(const RenderContext& context);
+
+// A texture offset for the strokes.
+Vec4 texOffset(double u, double v);
+
+// Line width in pixels for a window `width` pixels wide: width / divisor,
+// never below one pixel.
+float lineWidthFor(int width, double divisor);
