@@ -62,7 +62,7 @@ void drawEyeCues(const SceneFrame& frame, std::span<const EyeCue> cues) {
         }
         showSeed(frame.random, 52345345);
         texturing(false);
-        bindSlot(frame, 24);
+        bindSlot(frame, TextureSlot::pattern);
         glPushMatrix();
         moveTo(cue.place);
         blinkingEye(frame.random, phaseAt(frame, cue.rate, 0.0));

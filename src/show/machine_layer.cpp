@@ -22,6 +22,7 @@
 #include "show/cues.h"
 #include "show/first_half.h"
 #include "show/machine_cues.h"
+#include "show/resource_map.h"
 #include "show/walker_sheet.h"
 
 namespace {
@@ -85,13 +86,11 @@ void drawMachineLayer(const SceneFrame& f) {
 
 namespace {
 
-constexpr GLuint kShapeF3 = 100;  // first shape of "f3.txt"
-
 void armAt(const SceneFrame& f, const Place& p, double phase) {
     glPushMatrix();
     texturing(true);
     moveTo(p);
-    bindSlot(f, 24);
+    bindSlot(f, TextureSlot::pattern);
     wheelArm(f.random, phase, false, f.show.scratch.armLine);
     glPopMatrix();
 }
@@ -99,7 +98,7 @@ void armAt(const SceneFrame& f, const Place& p, double phase) {
 // Walkers print the sheet darkening what lies below.
 void beginWalker(const SceneFrame& f) {
     setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
-    bindSlot(f, 50);
+    bindSlot(f, TextureSlot::walker);
 }
 
 // The sheet's frames are drawn flipped and stretched in y.
@@ -130,7 +129,7 @@ void setColour(const Rgb& c) {
 void paperOverlays(const SceneFrame& f) {
     glPushMatrix();
     beginLayer(f.context);
-    bindSlot(f, 12);
+    bindSlot(f, TextureSlot::paper);
     setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     const double paper = 1.0 - frameRamp(f, 40, 0.5);
     glColor3d(0.9 * paper, 0.88 * paper, 1.0 * paper);
@@ -142,7 +141,7 @@ void paperOverlays(const SceneFrame& f) {
     const double r = frameRamp(f, 40, 0.5);
     glColor3d(r, r, r);
     enableBlending(Blend::darken);
-    bindSlot(f, 224);
+    bindSlot(f, TextureSlot::patternNegative);
     if (f.t > 40) {
         glPushMatrix();
         drawBillboardWindow(0, 1350, 1350, 0.5 * f.t, 0.5 * f.t, 400);
@@ -199,7 +198,7 @@ void ropeBundleA(const SceneFrame& f) {
     glColor3f(1.0f, 1.0f, 1.0f);
     showSeed(f.random, 423444);
     texturing(true);
-    bindSlot(f, 24);
+    bindSlot(f, TextureSlot::pattern);
     glScaled(2, 2, 2);
     const double rows = 10.0 * frameRamp(f, 54, 0.3);
     const double skip = 10.0 * f.treble - 3.0;
@@ -243,7 +242,7 @@ void ropeBundleB(const SceneFrame& f) {
     glDisable(GL_BLEND);
     showSeed(f.random, 123444);
     texturing(true);
-    bindSlot(f, 24);
+    bindSlot(f, TextureSlot::pattern);
     const double rows = 9.0 * (frameRamp(f, 39, 0.5) - frameRamp(f, 73, 0.25));
     for (int w = 0; w < rows; ++w) {
         const Path& path = f.show.paths.strandPaths[30 + w];
@@ -271,7 +270,7 @@ void ropeBundleC(const SceneFrame& f) {
     glDisable(GL_BLEND);
     showSeed(f.random, 123444);
     texturing(true);
-    bindSlot(f, 24);
+    bindSlot(f, TextureSlot::pattern);
     const double rows = 9.0 * (frameRamp(f, 38, 0.5) - frameRamp(f, 80, 0.3));
     const double skip = 30.0 * f.treble - 5.0;
     const double barbs = -std::min(std::max(t + 286.0, 0.0), 420.0);
@@ -287,7 +286,7 @@ void ropeBundleC(const SceneFrame& f) {
             setColour(tint);
             if (a == -2) {
                 texturing(true);
-                bindSlot(f, 24);
+                bindSlot(f, TextureSlot::pattern);
                 strokeRibbon(path, start, end, texOffset(-0.2 * t, 0), 0.1, -2, 0.45, barbs);
             } else {
                 texturing(false);
@@ -300,13 +299,13 @@ void ropeBundleC(const SceneFrame& f) {
 
 void middleDials(const SceneFrame& f) {
     texturing(true);
-    bindSlot(f, 24);
+    bindSlot(f, TextureSlot::pattern);
     drawDialCues(f, kMiddleDials);
 }
 
 void middleGadgets(const SceneFrame& f) {
     texturing(true);
-    bindSlot(f, 25);
+    bindSlot(f, TextureSlot::pattern4);
     drawGadgetCues(f, kMiddleGadgets);
 }
 
@@ -338,7 +337,7 @@ void sideBundle(const SceneFrame& f, const SideBundle& b) {
     glColor3f(1.0f, 1.0f, 1.0f);
     showSeed(f.random, 423444);
     texturing(true);
-    bindSlot(f, 25);
+    bindSlot(f, TextureSlot::pattern4);
     if (t > b.windowStart && t < b.windowEnd) {
         frand(f.random);
         glTranslated(-0.05 * (t - 80), 0, 0);
@@ -385,7 +384,7 @@ void ropeBundleF(const SceneFrame& f) {
     glColor3f(2.0f, 2.0f, 2.0f);
     showSeed(f.random, 423444);
     texturing(true);
-    bindSlot(f, 25);
+    bindSlot(f, TextureSlot::pattern4);
     glScaled(-1.5, 1.5, 1.5);
     frand(f.random);
     glTranslated(-0.05 * (t - 80), 0, 0);
@@ -428,7 +427,7 @@ void wanderArms(const SceneFrame& f) {
         }
         const double u = frand(f.random);
         const Vec4 p = pathPoint(f.show.paths.wanderPath, 3.0 * f.t + 280.0 * u);
-        bindSlot(f, 24);
+        bindSlot(f, TextureSlot::pattern);
         wheelArm(f.random, 0.52 * (p.x - 280.0 * u + 4.0) - 1.8 * f.treble, false,
                  f.show.scratch.armLine);
         glPopMatrix();
@@ -441,9 +440,9 @@ void upperMachine(const SceneFrame& f) {
     showSeed(f.random, 52345345);
     drawEyeCues(f, kUpperEye);
     texturing(true);
-    bindSlot(f, 25);
+    bindSlot(f, TextureSlot::pattern4);
     drawGadgetCues(f, kUpperGadget);
-    bindSlot(f, 24);
+    bindSlot(f, TextureSlot::pattern);
     drawDialCues(f, kUpperDials);
 }
 
@@ -498,9 +497,9 @@ void towerSet(const SceneFrame& f, double count, double (*xFor)(double), int hei
         glTranslated(0.4, 0.4, 0);
         const double g = 0.4 * frand(f.random) + 0.3;
         glColor3d(g, g, g);
-        bindSlot(f, 51);
+        bindSlot(f, TextureSlot::floorAtlas);
         drawTower(k);
-        bindSlot(f, 24);
+        bindSlot(f, TextureSlot::pattern);
         drawTowerGlint(f.random, k, f.t);
         glPopMatrix();
     }
@@ -523,7 +522,7 @@ void portraitCard(const SceneFrame& f) {
     setDrawState({.texturing = Toggle::on, .depthTest = Toggle::off});
     glPushMatrix();
     glTranslated((f.t - 117) * 3.2 - 43, 893.64, 10);
-    bindSlot(f, 300);
+    bindSlot(f, TextureSlot::archedCard);
     enableBlending(Blend::alpha);
     glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
     glPushMatrix();
@@ -559,7 +558,7 @@ void hangingFigures(const SceneFrame& f) {
         const double hy = 1.5 * (18.0 * u2 - 9.0) + 5.0 * std::sin(1.33 * k + 0.407 * t) + 16.2;
         glPushMatrix();
         glTranslated(hx - 38 + 3.2 * (t - 117) - 33, hy + 893.64, 10);
-        bindSlot(f, 400);
+        bindSlot(f, TextureSlot::birdCard);
         enableBlending(Blend::alpha);
         const double angle = 10.0 * std::sin(0.64 * k + t) + 0.6 * hy;
 
@@ -591,7 +590,7 @@ void hangingFigures(const SceneFrame& f) {
 void cartWheels(const SceneFrame& f) {
     glPushMatrix();
     glTranslated((f.t - 117) * 3.2 - 52, 859.2, 10);
-    bindSlot(f, 24);
+    bindSlot(f, TextureSlot::pattern);
     for (int m = 0; m < 2; ++m) {
         glPushMatrix();
         glTranslated(15.138 * m - 0.22, 1.4, 0);
@@ -631,7 +630,7 @@ void ropeBundleG(const SceneFrame& f) {
     glColor3f(0.3f, 0.3f, 0.3f);
     showSeed(f.random, 423444);
     texturing(true);
-    bindSlot(f, 25);
+    bindSlot(f, TextureSlot::pattern4);
     glScaled(3.3, 3.6, 2);
     if (t > 109) {
         const Path& path = f.show.paths.figurePaths()[2];
@@ -655,7 +654,7 @@ void ropeBundleG(const SceneFrame& f) {
 
 void topDial(const SceneFrame& f) {
     showSeed(f.random, 52345389);
-    bindSlot(f, 24);
+    bindSlot(f, TextureSlot::pattern);
     drawDialCues(f, kTopDial);
 }
 
@@ -665,7 +664,7 @@ void topGadgets(const SceneFrame& f) {
         return;
     }
     texturing(true);
-    bindSlot(f, 24);
+    bindSlot(f, TextureSlot::pattern);
     drawGadgetCues(f, kTopGadgets);
 }
 

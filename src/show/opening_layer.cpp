@@ -18,6 +18,7 @@
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
 #include "show/first_half.h"
+#include "show/resource_map.h"
 
 namespace {
 
@@ -78,10 +79,6 @@ void drawOpeningLayer(const SceneFrame& f) {
 }
 
 namespace {
-
-constexpr GLuint kShapeF = 1;     // first shape of "f.txt"
-constexpr GLuint kShapeF2 = 10;   // first shape of "f2.txt"
-constexpr GLuint kShapeF3 = 100;  // first shape of "f3.txt"
 
 void shape(GLuint list, double x, double y, double z, double angle, double scale) {
     drawShape(list, x, y, z, angle, scale, scale);
@@ -201,7 +198,7 @@ struct Ornament {
 void scrollOrnamentAt(const SceneFrame& f, const Ornament& o) {
     glPushMatrix();
     setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
-    bindSlot(f, 10);
+    bindSlot(f, TextureSlot::blob);
     glColor3f(o.r, o.g, o.b);
     glTranslated(o.x, o.y, 0);
     glScaled(o.scale, o.scale, o.scale);
@@ -227,7 +224,7 @@ void scrollOrnaments(const SceneFrame& f) {
     }
 }
 
-void blade(const SceneFrame& f, int slot, double angle) {
+void blade(const SceneFrame& f, TextureSlot slot, double angle) {
     glPushMatrix();
     bindSlot(f, slot);
     drawQuad(angle, 60, 60);
@@ -263,8 +260,8 @@ void scissors(const SceneFrame& f) {
 
     setDrawState({.texturing = Toggle::on, .blend = Blend::alpha});
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    blade(f, 100, 90 - opening);
-    blade(f, 101, 90 + opening);
+    blade(f, TextureSlot::scissorBladeLeft, 90 - opening);
+    blade(f, TextureSlot::scissorBladeRight, 90 + opening);
     texturing(false);
     glPopMatrix();
 }
@@ -288,7 +285,7 @@ void tallStrands(const SceneFrame& f) {
 
 void strandCrawlers(const SceneFrame& f) {
     glPushMatrix();
-    bindSlot(f, 10);
+    bindSlot(f, TextureSlot::blob);
     showSeed(f.random, 42344234);
     glTranslated(0, 0, 15);
     const double rows = tallStrandRows(f);
@@ -324,7 +321,7 @@ void card(const SceneFrame& f) {
     glPushMatrix();
     setDrawState({.texturing = Toggle::on, .blend = Blend::multiply});
     glColor3f(1.0f, 1.0f, 1.0f);
-    bindSlot(f, 23);
+    bindSlot(f, TextureSlot::pixelCard);
     glTranslated(-5.2, 50, 3);
     if (f.t > 6 && f.t < 36) {
         drawQuad(20, 30, 30);
@@ -380,7 +377,7 @@ void redContours(const SceneFrame& f) {
 void blobSpots(const SceneFrame& f) {
     const double spots = 14.0 * (1.0 - frameRamp(f, 32, 1));
     setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
-    bindSlot(f, 10);
+    bindSlot(f, TextureSlot::blob);
     showSeed(f.random, 231236);
     for (int j = 0; j < spots; ++j) {
         glColor3f(0.6f, 0.5f, 0.5f);
@@ -427,14 +424,14 @@ void swarm(const SceneFrame& f) {
         const double w = frand(f.random);
         const Vec4 p = pathPoint(paths.wanderPath, 7.0 * clock * v + 80.0 * w);
         const double q = p.x - 80.0 * w;
-        bindSlot(f, 10);
+        bindSlot(f, TextureSlot::blob);
         const double size = a < 71 ? 1.0 : lateSize;
         const double stretch = a < 31 ? 1.7 : (a < 181 ? 1.3 : 1.0);
         drawCrawler(paths.swarmPaths[a], q, q / 7.0, stretch, size, true);
 
         const double w2 = frand(f.random);
         const double trailSpeed = (0.9 * w2 + 0.1) * v * 0.7;
-        bindSlot(f, 11);
+        bindSlot(f, TextureSlot::gradient);
         if (t > 7 && t < 32 && a > 131 && a < 154) {
             leafTrail(paths.swarmPaths[a], 7.0 * t * trailSpeed);
         }
@@ -448,7 +445,7 @@ void titleCard(const SceneFrame& f) {
     }
     glPushMatrix();
     setDrawState({.texturing = Toggle::on, .blend = Blend::add});
-    bindSlot(f, 13);
+    bindSlot(f, TextureSlot::titleCard);
     const double b = easeCurve(1.0, 1.0);
     glColor3d(b, b, b);
     glTranslated(-21.89, 161.6, 15);

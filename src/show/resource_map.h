@@ -11,6 +11,7 @@
 // Texture slots. The numbers are the slots the scenes have always bound; a
 // scene binds a slot nobody loaded (the default texture) only by mistake.
 enum class TextureSlot : int {
+    none = 0,    // nothing is loaded here: binds the default texture
     blankA = 2,  // black, 128 x 128
     blankB = 3,
     blob = 10,
@@ -100,6 +101,13 @@ enum class ShapeFileId { f, f2, f3, f4 };
 constexpr unsigned shapeList(ShapeFileId file, unsigned n) {
     return kShapeFileManifest[static_cast<int>(file)].listBase + n;
 }
+
+// The first shape of f.txt, f2.txt and f3.txt: the large landscape shapes
+// the scenes draw by name.
+inline constexpr unsigned kShapeF = shapeList(ShapeFileId::f, 1);
+inline constexpr unsigned kShapeF2 = shapeList(ShapeFileId::f2, 1);
+inline constexpr unsigned kShapeF3 = shapeList(ShapeFileId::f3, 1);
+static_assert(kShapeF == 1 && kShapeF2 == 10 && kShapeF3 == 100);
 
 // The polygons of f3.txt one by one, each moved to its first point, from
 // kPieceListBase on; the scenes draw the kPieceCount lists after the base.

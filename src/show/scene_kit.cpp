@@ -15,8 +15,8 @@ double frameRamp(const SceneFrame& frame, double a, double k) {
     return ramp(frame.t, a, k);
 }
 
-void bindSlot(const SceneFrame& frame, int slot) {
-    bindTextureSlot(frame.context, slot);
+void bindSlot(const SceneFrame& frame, TextureSlot slot) {
+    bindTextureSlot(frame.context, slotNumber(slot));
 }
 
 void texturing(bool on) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "show/resource_map.h"
+
 #include "base/random.h"
 #include "base/vec4.h"
 #include "show/show.h"
@@ -24,7 +26,7 @@ SceneFrame sceneFrame(Show& show, RenderContext& context);
 double frameRamp(const SceneFrame& frame, double a, double k);
 
 // Binds a texture slot of the show.
-void bindSlot(const SceneFrame& frame, int slot);
+void bindSlot(const SceneFrame& frame, TextureSlot slot);
 
 void texturing(bool on);
 

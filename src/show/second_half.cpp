@@ -43,7 +43,7 @@ void drawSecondGroup(const SceneFrame& frame) {
     // What the glitter and the tower find: depth test on, slot 10 bound,
     // depth writes on, blending and texturing off.
     setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::on});
-    bindSlot(frame, 10);
+    bindSlot(frame, TextureSlot::blob);
     glDepthMask(GL_TRUE);
 
     drawGlitter(frame);       // from 169 s, a second batch until 186 s

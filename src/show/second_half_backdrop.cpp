@@ -9,6 +9,7 @@
 #include "base/curves.h"
 #include "effects/scroll_ornament.h"
 #include "render/draw_helpers.h"
+#include "show/resource_map.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 
@@ -29,23 +30,23 @@ struct Silhouette {
 };
 
 constexpr Silhouette kSilhouettes[] = {
-    {10, 0, 0, 128, 96, 96, false, false, 0, 5, 149, 184},
-    {1, -28, 0, 180, 130, 130, false, false, 0, 5, -kNever, 193},
-    {1, 240, -60, 50, 300, 300, false, false, 0, 5, 165, 219},
-    {10, 400, 96, 131.7, 160, 160, false, false, 4, 5, 193, 220.5},
-    {1, 180, 152, -476.6, 250, 250, false, false, 5, 5, 161, 221},
-    {100, 312, -54, -609.6, 140, 140, false, false, 0, 5, 182, 208},
-    {100, 312, 66, -489.6, 110, 110, false, false, 0, 5, 185, 216},
-    {100, 312, 386, -549.6, 190, 190, false, false, 4, 5, 218, kNever},
-    {100, 112, -10, -584.6, 120, 120, false, false, 0, 5, 152, 200},
-    {1, 224, 343.4666, -379.6, 280, 280, false, false, 0, 5, -kNever, kNever},
+    {kShapeF2, 0, 0, 128, 96, 96, false, false, 0, 5, 149, 184},
+    {kShapeF, -28, 0, 180, 130, 130, false, false, 0, 5, -kNever, 193},
+    {kShapeF, 240, -60, 50, 300, 300, false, false, 0, 5, 165, 219},
+    {kShapeF2, 400, 96, 131.7, 160, 160, false, false, 4, 5, 193, 220.5},
+    {kShapeF, 180, 152, -476.6, 250, 250, false, false, 5, 5, 161, 221},
+    {kShapeF3, 312, -54, -609.6, 140, 140, false, false, 0, 5, 182, 208},
+    {kShapeF3, 312, 66, -489.6, 110, 110, false, false, 0, 5, 185, 216},
+    {kShapeF3, 312, 386, -549.6, 190, 190, false, false, 4, 5, 218, kNever},
+    {kShapeF3, 112, -10, -584.6, 120, 120, false, false, 0, 5, 152, 200},
+    {kShapeF, 224, 343.4666, -379.6, 280, 280, false, false, 0, 5, -kNever, kNever},
     {0, 224, 566.4666, 0, 1, 1, false, false, 0, 0, -kNever, kNever},
-    {1, 311, 9.12, -476.6, 10, 20, true, true, 0, 5, 190, 209},
-    {1, 314.4, -30.68, -286.6, 8, 19, true, true, 0, 5, 190, 209},
-    {10, 340, 285.32, -492.35, 150, 250, true, false, 0, 5, 205, kNever},
-    {1, 363.1, 181.32, -292.35, 170, 170, true, false, 0, 5, 195, kNever},
-    {1, 316.2, 535.32, -502.35, 210, 210, true, false, 0, 5, 206, kNever},
-    {10, 316.2, 559.32, -152.35, 219, 219, true, false, 0, 5, 226, kNever},
+    {kShapeF, 311, 9.12, -476.6, 10, 20, true, true, 0, 5, 190, 209},
+    {kShapeF, 314.4, -30.68, -286.6, 8, 19, true, true, 0, 5, 190, 209},
+    {kShapeF2, 340, 285.32, -492.35, 150, 250, true, false, 0, 5, 205, kNever},
+    {kShapeF, 363.1, 181.32, -292.35, 170, 170, true, false, 0, 5, 195, kNever},
+    {kShapeF, 316.2, 535.32, -502.35, 210, 210, true, false, 0, 5, 206, kNever},
+    {kShapeF2, 316.2, 559.32, -152.35, 219, 219, true, false, 0, 5, 226, kNever},
 };
 
 void drawSilhouette(const Silhouette& shape, double drift) {
@@ -93,7 +94,7 @@ void drawFallingShapePass(RandomGenerator& random, double t, int count, bool sha
             glDisable(GL_BLEND);
             glColor3d(0.4 * grey, 0.3 * grey, 0.3 * grey);
         }
-        glCallList(1001 + static_cast<GLuint>(showRand(random) % 32));
+        glCallList(pieceList(static_cast<unsigned>(showRand(random) % kPieceCount)));
         glPopMatrix();
     }
 }
@@ -173,7 +174,7 @@ void drawScrollOrnaments(const SceneFrame& frame) {
         setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
         glColor3f(ornament.r, ornament.g, ornament.b);
         glTranslated(ornament.x, ornament.y, 0.0);
-        bindSlot(frame, 10);
+        bindSlot(frame, TextureSlot::blob);
         glScaled(2.8, 2.8, 3.6);
         glRotated(204.0 - 3.0 * frame.t, 0.0, 0.0, 1.0);
         scrollOrnament(frame.random, ornament.growth * frame.t);

@@ -16,41 +16,48 @@
 namespace {
 
 struct GroupLook {
-    double after, before;  // window
-    int groupSlot;         // bound when the group starts
-    bool shifts;           // slides left by 0.05 per second
+    double after, before;   // window
+    TextureSlot groupSlot;  // bound when the group starts
+    bool shifts;            // slides left by 0.05 per second
 
     // Figures (A, B, C, G).
     double shadowDx, shadowDy;
     double halfWidth;
-    int bodySlot;
+    TextureSlot bodySlot;
     double texScaleFactor;
     double rangeEnd, rangeStart;  // the range ramps a figure burns
 
     // Strands (D, E, F).
-    double openAt;      // painting in starts here (plus up to 3 s)
-    double burnAt;      // base of the third, burnt ramp
-    int secondSlot;     // body texture some strands switch to
-    double secondOdds;  // how often they do
-    double tone;        // body colour factor
+    double openAt;           // painting in starts here (plus up to 3 s)
+    double burnAt;           // base of the third, burnt ramp
+    TextureSlot secondSlot;  // body texture some strands switch to
+    double secondOdds;       // how often they do
+    double tone;             // body colour factor
     double crawlU, crawlV;
 };
 
 // clang-format off
-constexpr GroupLook kGroupA{147, 185, 30, true, -0.4, 0.72, 0.55, 30, 2, 199, 160,
-                            0, 0, 0, 0, 1, 0, 0};
-constexpr GroupLook kGroupB{147, 206, 30, false, 0.6, 0.6, 0.8, 30, 2, 199, 160,
-                            0, 0, 0, 0, 1, 0, 0};
-constexpr GroupLook kGroupC{158, 190, 30, true, -0.4, 0.4, 0.3, 31, 4, 184, 155,
-                            0, 0, 0, 0, 1, 0, 0};
-constexpr GroupLook kGroupD{175, 198, 24, true, -0.4, 0.4, 0.45, 24, 1, 0, 0,
-                            175, 65, 31, 0.1, 1, 0.2, 1.2};
-constexpr GroupLook kGroupE{172, 201, 24, true, -0.4, 0.4, 0.45, 24, 1, 0, 0,
-                            160.2, 65.6, 30, 0.4, 1, 0.15, 0.9};
-constexpr GroupLook kGroupF{157, 181, 24, true, -0.4, 0.4, 0.45, 24, 1, 0, 0,
-                            144, 65, 25, 0.2, 0.7, 0.25, 1.0};
-constexpr GroupLook kGroupG{148, 1e300, 30, false, 0, 0, 0.5, 30, 4, 184, 155,
-                            0, 0, 0, 0, 1, 0, 0};
+constexpr GroupLook kGroupA{147, 185, TextureSlot::pattern5, true,
+                            -0.4, 0.72, 0.55, TextureSlot::pattern5, 2, 199, 160,
+                            0, 0, TextureSlot::none, 0, 1, 0, 0};
+constexpr GroupLook kGroupB{147, 206, TextureSlot::pattern5, false,
+                            0.6, 0.6, 0.8, TextureSlot::pattern5, 2, 199, 160,
+                            0, 0, TextureSlot::none, 0, 1, 0, 0};
+constexpr GroupLook kGroupC{158, 190, TextureSlot::pattern5, true,
+                            -0.4, 0.4, 0.3, TextureSlot::pattern6, 4, 184, 155,
+                            0, 0, TextureSlot::none, 0, 1, 0, 0};
+constexpr GroupLook kGroupD{175, 198, TextureSlot::pattern, true,
+                            -0.4, 0.4, 0.45, TextureSlot::pattern, 1, 0, 0,
+                            175, 65, TextureSlot::pattern6, 0.1, 1, 0.2, 1.2};
+constexpr GroupLook kGroupE{172, 201, TextureSlot::pattern, true,
+                            -0.4, 0.4, 0.45, TextureSlot::pattern, 1, 0, 0,
+                            160.2, 65.6, TextureSlot::pattern5, 0.4, 1, 0.15, 0.9};
+constexpr GroupLook kGroupF{157, 181, TextureSlot::pattern, true,
+                            -0.4, 0.4, 0.45, TextureSlot::pattern, 1, 0, 0,
+                            144, 65, TextureSlot::pattern4, 0.2, 0.7, 0.25, 1.0};
+constexpr GroupLook kGroupG{148, 1e300, TextureSlot::pattern5, false,
+                            0, 0, 0.5, TextureSlot::pattern5, 4, 184, 155,
+                            0, 0, TextureSlot::none, 0, 1, 0, 0};
 // clang-format on
 
 const GroupLook& lookOf(FigureGroup group) {

@@ -10,6 +10,7 @@
 #include "effects/wheel_arm.h"
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
+#include "show/resource_map.h"
 #include "show/second_half.h"
 #include "show/second_half_layers.h"
 
@@ -25,7 +26,7 @@ void drawEyes(const SceneFrame& frame) {
         }
         showSeed(frame.random, 52345345);
         glDisable(GL_TEXTURE_2D);
-        bindSlot(frame, 24);
+        bindSlot(frame, TextureSlot::pattern);
         glPushMatrix();
         glTranslated(eye.x, 1091.6, 0.0);
         glScaled(0.8, 0.8, 0.8);
@@ -40,7 +41,7 @@ void drawAirship(const SceneFrame& frame) {
     const double x = 40.0 * std::max(0.2 * (t - 145.0) * e, 0.0);
     const double y = easeCurve(e, 1.0) + 0.1 * std::sin(0.6 * t);
     const double sway = 2.2 * std::sin(0.7 * t);
-    bindSlot(frame, 60);
+    bindSlot(frame, TextureSlot::airship);
 
     glColor4f(0.7f, 0.7f, 0.7f, 0.5f);
     glPushMatrix();
@@ -69,7 +70,7 @@ void drawDarkShapes(const SceneFrame& frame) {
         glTranslated(10.0, 1067.0, 20.0);
         glRotated(28.0, 0.0, 0.0, 1.0);
         glScaled(100.0, 100.0, 100.0);
-        glCallList(10);
+        glCallList(kShapeF2);
         glPopMatrix();
     }
     glPushMatrix();
@@ -88,7 +89,7 @@ void drawArmRow(const SceneFrame& frame) {
         glEnable(GL_TEXTURE_2D);
         glPushMatrix();
         glTranslated(15.0 * i - 30.0, 1042.0, 20.0);
-        bindSlot(frame, 24);
+        bindSlot(frame, TextureSlot::pattern);
         glScaled(0.5, 0.5, 0.5);
         glRotated(90.0, 0.0, 0.0, 1.0);
         wheelArm(frame.random, phase, true, frame.show.scratch.armLine);
@@ -104,7 +105,7 @@ void drawMan(const SceneFrame& frame) {
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glPushMatrix();
     glTranslated(297.6, 1034.0, 20.0);
-    bindSlot(frame, 500);
+    bindSlot(frame, TextureSlot::man);
     setDrawState({.texturing = Toggle::on, .blend = Blend::darken});
     drawQuad(0.0, 3.2, 3.4);
     glPopMatrix();

@@ -59,7 +59,7 @@ void drawGlitterBatch(RandomGenerator& random, const GlitterBatch& batch, double
 void drawCanvasPattern(const SceneFrame& frame) {
     const double t = frame.t;
     setDrawState({.texturing = Toggle::on, .blend = Blend::multiply});
-    bindSlot(frame, 24);
+    bindSlot(frame, TextureSlot::pattern);
     // The pattern multiplies everything so far and drifts a quarter of a
     // texture unit per second; it turns and coarsens at 173 s.
     const bool late = !(t < 173.0);
@@ -89,7 +89,7 @@ void drawFallingPictures(const SceneFrame& frame) {
                 std::pow(2.0 * std::max(frame.t - 148.0 - 8.0 * frand(frame.random), 0.0), 1.4);
             glPushMatrix();
             glTranslated(18.2 * j + 6.6 - 62.0, 1061.2 - drop - 10.24 * r, 3.0 * r - 5.0);
-            bindSlot(frame, 300);
+            bindSlot(frame, TextureSlot::archedCard);
             enableBlending(Blend::shadow);
             glColor4f(0.0f, 0.0f, 0.0f, 0.3f);
             glPushMatrix();
@@ -120,7 +120,7 @@ void drawFirstTrails(const SceneFrame& frame) {
         length = g * std::min((2.0 - v) * length, 30.0) * 7.0;
         const double start = 80.0 * frand(frame.random);
         const double u = crawlPosition(paths.wanderPath, length, start);
-        bindSlot(frame, 10);
+        bindSlot(frame, TextureSlot::blob);
         if (leafy) {
             leafTrail(paths.trailPathsA[i], 0.3 * length * g);
         } else {
@@ -164,7 +164,7 @@ void drawSecondTrails(const SceneFrame& frame) {
         length = std::min((2.0 - v) * length, 30.0);
         const double start = 80.0 * frand(frame.random);
         const double u = crawlPosition(paths.wanderPath, length, start);
-        bindSlot(frame, 10);
+        bindSlot(frame, TextureSlot::blob);
         glScaled(0.28, 0.28, 0.28);
         drawCrawler(paths.trailPathsB[i], u, u / 7.0, 1.7, 1.0, false);
         glPopMatrix();

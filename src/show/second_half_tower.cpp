@@ -46,7 +46,7 @@ void drawTowerLevel(const SceneFrame& frame, int c) {
         glPushMatrix();
         glTranslated(kPivotX - mirror * side, y, 0.0);
         glScaled(mirror, 1.0, 1.0);
-        bindSlot(frame, 24);
+        bindSlot(frame, TextureSlot::pattern);
         growingWheelArm(frame.random, phase, top, 0.0, frame.show.scratch.armLine);
         glPopMatrix();
     }
@@ -56,7 +56,7 @@ void drawTowerLevel(const SceneFrame& frame, int c) {
             glTranslated(kPivotX, 1444.8 + 2.5 * c, 0.0);
             glScaled(0.5 * mirror, -0.5, 0.5);
             glTranslated(-10.0, 0.0, 0.0);
-            bindSlot(frame, 24);
+            bindSlot(frame, TextureSlot::pattern);
             shortWheelArm(frame.random, 0.3 * (0.1 * c + t - 16.0), false,
                           frame.show.scratch.armLine);
             glPopMatrix();

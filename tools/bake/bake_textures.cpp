@@ -73,6 +73,7 @@ Canvas paintPlain(TextureSlot slot) {
         case TextureSlot::airship:
         case TextureSlot::scissorBladeLeft:
         case TextureSlot::scissorBladeRight:
+        case TextureSlot::none:
         case TextureSlot::blankA:
         case TextureSlot::blankB:
             break;
