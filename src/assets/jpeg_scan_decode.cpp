@@ -1,6 +1,9 @@
 #include "assets/jpeg_scan_decode.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "assets/jpeg_errors.h"
 
@@ -288,6 +291,25 @@ bool decodeBufferedBlock(JpegFrame& f, ScanKind kind, JpegComponent& c, int16_t*
     return false;
 }
 
+// 128 bytes in eight vector stores. Written out: GCC turns a loop of them (or
+// a memset) into a string store, whose start-up costs more than the IDCT.
+inline void clearBlock(int16_t* block) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i* b = reinterpret_cast<__m128i*>(block);
+    _mm_store_si128(b + 0, zero);
+    _mm_store_si128(b + 1, zero);
+    _mm_store_si128(b + 2, zero);
+    _mm_store_si128(b + 3, zero);
+    _mm_store_si128(b + 4, zero);
+    _mm_store_si128(b + 5, zero);
+    _mm_store_si128(b + 6, zero);
+    _mm_store_si128(b + 7, zero);
+#else
+    std::memset(block, 0, 64 * sizeof(int16_t));
+#endif
+}
+
 inline void fillBlock(uint8_t* out, int stride, uint8_t value) {
     for (int row = 0; row < 8; ++row) {
         std::memset(out + row * stride, value, 8);
@@ -332,7 +354,7 @@ int32_t decodeMcuRow(JpegFrame& f) {
                     } else {
                         f.idct(block, c.quant, out, c.planeStride);
                     }
-                    std::memset(block, 0, sizeof(f.block));
+                    clearBlock(block);
                 }
             }
         }
