@@ -56,7 +56,7 @@ struct JpegFrame {
     bool dataMissing = false;  // the scan's data ended early: its other blocks stay zero
 
     JpegIdct idct = nullptr;
-    JpegColorRow colorRow = nullptr;
+    JpegColorRows colorRows = nullptr;
     int allocationCount = 0;
     alignas(16) int16_t block[64];
 };
