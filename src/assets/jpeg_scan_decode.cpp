@@ -52,6 +52,27 @@ bool restIsEmpty(const JpegFrame& f) {
            (f.restartInterval == 0 || m < restartMarker0 || m > restartMarker0 + 7);
 }
 
+inline bool isEndOfBlock(int32_t fastEntry) {
+    return ((fastEntry >> 8) & 0xFF) == JpegHuffmanTable::endOfBlockRun;
+}
+
+// The DC difference of a block; false for corrupt data. Needs count >= 32.
+inline bool decodeDcDifference(JpegBitReader& br, const JpegHuffmanTable& dc, int32_t& diff) {
+    // Fast entries of symbols 0..15 (a size and no zero run) hold the difference.
+    const int32_t fast = dc.fast[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+    if (fast != 0 && (fast & 0x0F00) == 0) {
+        skipBits(br, fast & 0xFF);
+        diff = fast >> 16;
+        return true;
+    }
+    const int size = decodeHuffman(br, dc);
+    if (size < 0 || size > 15) {
+        return false;
+    }
+    diff = size != 0 ? takeSigned(br, size) : 0;
+    return true;
+}
+
 // A sequential block: raw coefficients in natural order into a zeroed block.
 // Returns the zigzag index of the last coefficient, or -1 for corrupt data.
 [[gnu::always_inline]] inline int decodeSequentialCoefficients(JpegFrame& f, JpegBitReader& br,
@@ -61,11 +82,10 @@ bool restIsEmpty(const JpegFrame& f) {
     if (br.count < 32) {
         refillBits(br, f.input);
     }
-    const int size = decodeHuffman(br, dc);
-    if (size < 0 || size > 15) {
+    int32_t diff = 0;
+    if (!decodeDcDifference(br, dc, diff)) {
         return -1;
     }
-    const int32_t diff = size != 0 ? takeSigned(br, size) : 0;
     c.dcPredictor =
         static_cast<int32_t>(static_cast<uint32_t>(c.dcPredictor) + static_cast<uint32_t>(diff));
     block[0] = static_cast<int16_t>(c.dcPredictor);
@@ -74,11 +94,14 @@ bool restIsEmpty(const JpegFrame& f) {
         if (br.count < 32) {
             refillBits(br, f.input);
         }
-        const int32_t fast = ac.fastAc[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+        const int32_t fast = ac.fast[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
         if (fast != 0) {
-            k += (fast >> 8) & 15;
+            k += (fast >> 8) & 0xFF;
             skipBits(br, fast & 0xFF);
             if (k > 63) {
+                if (isEndOfBlock(fast)) {
+                    break;
+                }
                 return -1;
             }
             block[jpegNaturalOrder[k]] = static_cast<int16_t>(fast >> 16);
@@ -121,11 +144,10 @@ bool decodeDcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
     if (br.count < 32) {
         refillBits(br, f.input);
     }
-    const int size = decodeHuffman(br, f.dcTables[c.dcTable]);
-    if (size < 0 || size > 15) {
+    int32_t diff = 0;
+    if (!decodeDcDifference(br, f.dcTables[c.dcTable], diff)) {
         return false;
     }
-    const int32_t diff = size != 0 ? takeSigned(br, size) : 0;
     c.dcPredictor =
         static_cast<int32_t>(static_cast<uint32_t>(c.dcPredictor) + static_cast<uint32_t>(diff));
     block[0] = static_cast<int16_t>(static_cast<uint32_t>(c.dcPredictor) << f.scan.approxLow);
@@ -156,11 +178,14 @@ bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
         if (br.count < 32) {
             refillBits(br, f.input);
         }
-        const int32_t fast = ac.fastAc[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+        const int32_t fast = ac.fast[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
         if (fast != 0) {
-            k += (fast >> 8) & 15;
+            k += (fast >> 8) & 0xFF;
             skipBits(br, fast & 0xFF);
             if (k > end) {
+                if (isEndOfBlock(fast)) {
+                    break;  // an end-of-band run of one: this block only
+                }
                 return false;
             }
             block[jpegNaturalOrder[k++]] = static_cast<int16_t>((fast >> 16) * scale);
