@@ -90,15 +90,16 @@ inline bool decodeDcDifference(JpegBitReader& br, const JpegHuffmanTable& dc, in
         static_cast<int32_t>(static_cast<uint32_t>(c.dcPredictor) + static_cast<uint32_t>(diff));
     block[0] = static_cast<int16_t>(c.dcPredictor);
     int last = 0;
+    const int32_t* fastAc = ac.fast;
     for (int k = 1; k < 64;) {
         if (br.count < 32) {
             refillBits(br, f.input);
         }
-        const int32_t fast = ac.fast[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
-        if (fast != 0) {
+        const int32_t fast = fastAc[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+        if (fast != 0) [[likely]] {
             k += (fast >> 8) & 0xFF;
             skipBits(br, fast & 0xFF);
-            if (k > 63) {
+            if (k > 63) [[unlikely]] {
                 if (isEndOfBlock(fast)) {
                     break;
                 }
