@@ -218,19 +218,20 @@ bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
     return true;
 }
 
-// Appends one correction bit to a coefficient already known to be non-zero.
+// Appends one correction bit to a coefficient already known to be non-zero:
+// when set and not yet there, it moves the coefficient away from zero. The
+// bit is as good as random, so it is applied without a branch.
 inline void refineNonZero(JpegBitReader& br, JpegInput& input, int16_t& coefficient, int bit) {
     if (br.count < 1) {
         refillBits(br, input);
     }
-    if (takeBits(br, 1) != 0 && (coefficient & bit) == 0) {
-        coefficient =
-            static_cast<int16_t>(coefficient >= 0 ? coefficient + bit : coefficient - bit);
-    }
+    const int32_t value = coefficient;
+    const int32_t apply = takeBits(br, 1) & static_cast<int32_t>((value & bit) == 0);
+    const int32_t sign = value >> 31;  // 0 or -1
+    coefficient = static_cast<int16_t>(value + (((bit ^ sign) - sign) & -apply));
 }
 
-bool decodeAcRefine(JpegFrame& f, JpegComponent& c, int16_t* block) {
-    JpegBitReader& br = f.bits;
+bool refineAcBlock(JpegFrame& f, JpegBitReader& br, JpegComponent& c, int16_t* block) {
     const JpegHuffmanTable& ac = f.acTables[c.acTable];
     const int end = f.scan.spectralEnd;
     const int bit = 1 << f.scan.approxLow;
@@ -287,6 +288,14 @@ bool decodeAcRefine(JpegFrame& f, JpegComponent& c, int16_t* block) {
         --f.eobRun;
     }
     return true;
+}
+
+bool decodeAcRefine(JpegFrame& f, JpegComponent& c, int16_t* block) {
+    // A local copy of the bit reader stays in registers through the walk.
+    JpegBitReader br = f.bits;
+    const bool ok = refineAcBlock(f, br, c, block);
+    f.bits = br;
+    return ok;
 }
 
 enum class ScanKind { sequential, dcFirst, dcRefine, acFirst, acRefine };
