@@ -451,8 +451,12 @@ int32_t JpegDecoder::allocateBuffers(bool keepCoefficients) {
         c.plane =
             static_cast<uint8_t*>(allocate(static_cast<size_t>(c.planeStride) * c.v * 8 + 32));
         if (keepCoefficients) {
-            c.coefficients = static_cast<int16_t*>(
-                allocate(static_cast<size_t>(c.blocksWide) * c.blocksHigh * 64 * sizeof(int16_t)));
+            // One allocation: the blocks, then their DC terms.
+            const size_t blocks = static_cast<size_t>(c.blocksWide) * c.blocksHigh;
+            c.coefficients = static_cast<int16_t*>(allocate(blocks * 65 * sizeof(int16_t)));
+            if (c.coefficients != nullptr) {
+                c.dcCoefficients = c.coefficients + blocks * 64;
+            }
         }
     }
     if (frame.componentCount == 3) {

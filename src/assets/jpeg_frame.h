@@ -21,7 +21,10 @@ struct JpegComponent {
     alignas(16) uint16_t quant[64];   // natural order, taken when the component is first scanned
     int8_t coefficientBits[64];       // progressive: low bit of the last scan, -1 before any
     int16_t* coefficients = nullptr;  // whole image, for progressive and multi-scan images
-    uint8_t* plane = nullptr;         // samples of one MCU row
+    // Their DC terms, one per block, apart from the blocks: the DC scans then
+    // walk a small array instead of a cache line of every block.
+    int16_t* dcCoefficients = nullptr;
+    uint8_t* plane = nullptr;  // samples of one MCU row
     int planeStride = 0;
 };
 

@@ -140,7 +140,7 @@ inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block)
     return last;
 }
 
-bool decodeDcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
+bool decodeDcFirst(JpegFrame& f, JpegComponent& c, int16_t* dc) {
     JpegBitReader& br = f.bits;
     if (br.count < 32) {
         refillBits(br, f.input);
@@ -151,18 +151,16 @@ bool decodeDcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
     }
     c.dcPredictor =
         static_cast<int32_t>(static_cast<uint32_t>(c.dcPredictor) + static_cast<uint32_t>(diff));
-    block[0] = static_cast<int16_t>(static_cast<uint32_t>(c.dcPredictor) << f.scan.approxLow);
+    *dc = static_cast<int16_t>(static_cast<uint32_t>(c.dcPredictor) << f.scan.approxLow);
     return true;
 }
 
-bool decodeDcRefine(JpegFrame& f, int16_t* block) {
+bool decodeDcRefine(JpegFrame& f, int16_t* dc) {
     JpegBitReader& br = f.bits;
     if (br.count < 1) {
         refillBits(br, f.input);
     }
-    if (takeBits(br, 1) != 0) {
-        block[0] = static_cast<int16_t>(block[0] | (1 << f.scan.approxLow));
-    }
+    *dc = static_cast<int16_t>(*dc | (takeBits(br, 1) << f.scan.approxLow));
     return true;
 }
 
@@ -310,14 +308,20 @@ ScanKind scanKind(const JpegFrame& f) {
     return f.scan.approxHigh == 0 ? ScanKind::acFirst : ScanKind::acRefine;
 }
 
-bool decodeBufferedBlock(JpegFrame& f, ScanKind kind, JpegComponent& c, int16_t* block) {
+// Block `index` of component c.
+bool decodeBufferedBlock(JpegFrame& f, ScanKind kind, JpegComponent& c, size_t index) {
+    int16_t* block = c.coefficients + index * 64;
+    int16_t* dc = c.dcCoefficients + index;
     switch (kind) {
-        case ScanKind::sequential:
-            return decodeSequentialBlock(f, c, block) >= 0;
+        case ScanKind::sequential: {
+            const bool ok = decodeSequentialBlock(f, c, block) >= 0;
+            *dc = block[0];
+            return ok;
+        }
         case ScanKind::dcFirst:
-            return decodeDcFirst(f, c, block);
+            return decodeDcFirst(f, c, dc);
         case ScanKind::dcRefine:
-            return decodeDcRefine(f, block);
+            return decodeDcRefine(f, dc);
         case ScanKind::acFirst:
             return decodeAcFirst(f, c, block);
         case ScanKind::acRefine:
@@ -418,9 +422,8 @@ int32_t decodeScanToCoefficients(JpegFrame& f) {
                 if (f.dataMissing) {
                     continue;
                 }
-                int16_t* block =
-                    c.coefficients + (static_cast<size_t>(by) * c.blocksWide + bx) * 64;
-                if (!decodeBufferedBlock(f, kind, c, block)) {
+                const size_t index = static_cast<size_t>(by) * c.blocksWide + bx;
+                if (!decodeBufferedBlock(f, kind, c, index)) {
                     return jpegCorruptData;
                 }
                 if (bitsExhausted(f.bits)) {
@@ -446,8 +449,7 @@ int32_t decodeScanToCoefficients(JpegFrame& f) {
                 for (int y = 0; y < c.v; ++y) {
                     const size_t rowStart = static_cast<size_t>(mcuY * c.v + y) * c.blocksWide;
                     for (int x = 0; x < c.h; ++x) {
-                        int16_t* block = c.coefficients + (rowStart + mcuX * c.h + x) * 64;
-                        if (!decodeBufferedBlock(f, kind, c, block)) {
+                        if (!decodeBufferedBlock(f, kind, c, rowStart + mcuX * c.h + x)) {
                             return jpegCorruptData;
                         }
                     }
@@ -466,9 +468,11 @@ void reconstructMcuRow(JpegFrame& f, int mcuRow) {
         JpegComponent& c = f.components[i];
         for (int y = 0; y < c.v; ++y) {
             const size_t rowStart = static_cast<size_t>(mcuRow * c.v + y) * c.blocksWide;
-            const int16_t* block = c.coefficients + rowStart * 64;
+            int16_t* block = c.coefficients + rowStart * 64;
+            const int16_t* dc = c.dcCoefficients + rowStart;
             uint8_t* out = c.plane + y * 8 * c.planeStride;
             for (int x = 0; x < c.blocksWide; ++x, block += 64, out += 8) {
+                block[0] = dc[x];
                 f.idct(block, c.quant, out, c.planeStride);
             }
         }
