@@ -47,3 +47,25 @@ inline int decodeHuffman(JpegBitReader& reader, const JpegHuffmanTable& table) {
     skipBits(reader, length);
     return symbol;
 }
+
+// Whether a fast entry is that of symbol 0 (end of block, or a zero DC difference).
+inline bool isEndOfBlock(int32_t fastEntry) {
+    return ((fastEntry >> 8) & 0xFF) == JpegHuffmanTable::endOfBlockRun;
+}
+
+// The DC difference of a block; false for corrupt data. Needs count >= 32.
+inline bool decodeDcDifference(JpegBitReader& br, const JpegHuffmanTable& dc, int32_t& diff) {
+    // Fast entries of symbols 0..15 (a size and no zero run) hold the difference.
+    const int32_t fast = dc.fast[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+    if (fast != 0 && (fast & 0x0F00) == 0) {
+        skipBits(br, fast & 0xFF);
+        diff = fast >> 16;
+        return true;
+    }
+    const int size = decodeHuffman(br, dc);
+    if (size < 0 || size > 15) {
+        return false;
+    }
+    diff = size != 0 ? takeSigned(br, size) : 0;
+    return true;
+}

@@ -6,6 +6,7 @@
 #endif
 
 #include "assets/jpeg_errors.h"
+#include "assets/jpeg_progressive.h"
 
 const uint8_t jpegNaturalOrder[64] = {
     0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
@@ -50,27 +51,6 @@ bool restIsEmpty(const JpegFrame& f) {
     const int m = f.input.pendingMarker;
     return f.dataMissing &&
            (f.restartInterval == 0 || m < restartMarker0 || m > restartMarker0 + 7);
-}
-
-inline bool isEndOfBlock(int32_t fastEntry) {
-    return ((fastEntry >> 8) & 0xFF) == JpegHuffmanTable::endOfBlockRun;
-}
-
-// The DC difference of a block; false for corrupt data. Needs count >= 32.
-inline bool decodeDcDifference(JpegBitReader& br, const JpegHuffmanTable& dc, int32_t& diff) {
-    // Fast entries of symbols 0..15 (a size and no zero run) hold the difference.
-    const int32_t fast = dc.fast[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
-    if (fast != 0 && (fast & 0x0F00) == 0) {
-        skipBits(br, fast & 0xFF);
-        diff = fast >> 16;
-        return true;
-    }
-    const int size = decodeHuffman(br, dc);
-    if (size < 0 || size > 15) {
-        return false;
-    }
-    diff = size != 0 ? takeSigned(br, size) : 0;
-    return true;
 }
 
 // A sequential block: raw coefficients in natural order into a zeroed block.
@@ -138,162 +118,6 @@ inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block)
     const int last = decodeSequentialCoefficients(f, br, c, block);
     f.bits = br;
     return last;
-}
-
-bool decodeDcFirst(JpegFrame& f, JpegComponent& c, int16_t* dc) {
-    JpegBitReader& br = f.bits;
-    if (br.count < 32) {
-        refillBits(br, f.input);
-    }
-    int32_t diff = 0;
-    if (!decodeDcDifference(br, f.dcTables[c.dcTable], diff)) {
-        return false;
-    }
-    c.dcPredictor =
-        static_cast<int32_t>(static_cast<uint32_t>(c.dcPredictor) + static_cast<uint32_t>(diff));
-    *dc = static_cast<int16_t>(static_cast<uint32_t>(c.dcPredictor) << f.scan.approxLow);
-    return true;
-}
-
-bool decodeDcRefine(JpegFrame& f, int16_t* dc) {
-    JpegBitReader& br = f.bits;
-    if (br.count < 1) {
-        refillBits(br, f.input);
-    }
-    *dc = static_cast<int16_t>(*dc | (takeBits(br, 1) << f.scan.approxLow));
-    return true;
-}
-
-bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
-    if (f.eobRun > 0) {
-        --f.eobRun;
-        return true;
-    }
-    JpegBitReader& br = f.bits;
-    const JpegHuffmanTable& ac = f.acTables[c.acTable];
-    const int end = f.scan.spectralEnd;
-    const int scale = 1 << f.scan.approxLow;
-    for (int k = f.scan.spectralStart; k <= end;) {
-        if (br.count < 32) {
-            refillBits(br, f.input);
-        }
-        const int32_t fast = ac.fast[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
-        if (fast != 0) {
-            k += (fast >> 8) & 0xFF;
-            skipBits(br, fast & 0xFF);
-            if (k > end) {
-                if (isEndOfBlock(fast)) {
-                    break;  // an end-of-band run of one: this block only
-                }
-                return false;
-            }
-            block[jpegNaturalOrder[k++]] = static_cast<int16_t>((fast >> 16) * scale);
-            continue;
-        }
-        const int rs = decodeHuffman(br, ac);
-        if (rs < 0) {
-            return false;
-        }
-        const int run = rs >> 4;
-        const int s = rs & 15;
-        if (s != 0) {
-            k += run;
-            if (k > end) {
-                return false;
-            }
-            block[jpegNaturalOrder[k]] = static_cast<int16_t>(takeSigned(br, s) * scale);
-            ++k;
-        } else if (run < 15) {
-            f.eobRun = (1 << run) - 1;
-            if (run != 0) {
-                f.eobRun += takeBits(br, run);
-            }
-            break;
-        } else {
-            k += 16;
-        }
-    }
-    return true;
-}
-
-// Appends one correction bit to a coefficient already known to be non-zero:
-// when set and not yet there, it moves the coefficient away from zero. The
-// bit is as good as random, so it is applied without a branch.
-inline void refineNonZero(JpegBitReader& br, JpegInput& input, int16_t& coefficient, int bit) {
-    if (br.count < 1) {
-        refillBits(br, input);
-    }
-    const int32_t value = coefficient;
-    const int32_t apply = takeBits(br, 1) & static_cast<int32_t>((value & bit) == 0);
-    const int32_t sign = value >> 31;  // 0 or -1
-    coefficient = static_cast<int16_t>(value + (((bit ^ sign) - sign) & -apply));
-}
-
-bool refineAcBlock(JpegFrame& f, JpegBitReader& br, JpegComponent& c, int16_t* block) {
-    const JpegHuffmanTable& ac = f.acTables[c.acTable];
-    const int end = f.scan.spectralEnd;
-    const int bit = 1 << f.scan.approxLow;
-    int k = f.scan.spectralStart;
-    if (f.eobRun == 0) {
-        for (; k <= end; ++k) {
-            if (br.count < 32) {
-                refillBits(br, f.input);
-            }
-            const int rs = decodeHuffman(br, ac);
-            if (rs < 0) {
-                return false;
-            }
-            int run = rs >> 4;
-            const int s = rs & 15;
-            int value = 0;
-            if (s != 0) {
-                if (s != 1) {
-                    return false;  // a refinement coefficient is always +-1
-                }
-                value = takeBits(br, 1) != 0 ? bit : -bit;
-            } else if (run != 15) {
-                f.eobRun = 1 << run;
-                if (run != 0) {
-                    f.eobRun += takeBits(br, run);
-                }
-                break;
-            }
-            // Refine non-zero coefficients on the way to the run's target zero.
-            for (; k <= end; ++k) {
-                int16_t& coefficient = block[jpegNaturalOrder[k]];
-                if (coefficient != 0) {
-                    refineNonZero(br, f.input, coefficient, bit);
-                } else if (--run < 0) {
-                    break;
-                }
-            }
-            if (value != 0) {
-                if (k > end) {
-                    return false;
-                }
-                block[jpegNaturalOrder[k]] = static_cast<int16_t>(value);
-            }
-        }
-    }
-    if (f.eobRun > 0) {
-        // Inside an end-of-band run only the correction bits remain.
-        for (; k <= end; ++k) {
-            int16_t& coefficient = block[jpegNaturalOrder[k]];
-            if (coefficient != 0) {
-                refineNonZero(br, f.input, coefficient, bit);
-            }
-        }
-        --f.eobRun;
-    }
-    return true;
-}
-
-bool decodeAcRefine(JpegFrame& f, JpegComponent& c, int16_t* block) {
-    // A local copy of the bit reader stays in registers through the walk.
-    JpegBitReader br = f.bits;
-    const bool ok = refineAcBlock(f, br, c, block);
-    f.bits = br;
-    return ok;
 }
 
 enum class ScanKind { sequential, dcFirst, dcRefine, acFirst, acRefine };
