@@ -161,6 +161,7 @@ JpegDecoder::JpegDecoder(JpegFileReader& reader, bool useSimd) {
 JpegDecoder::~JpegDecoder() {
     for (JpegComponent& c : frame.components) {
         std::free(c.coefficients);
+        std::free(c.nonZeroMasks);
         std::free(c.plane);
     }
     std::free(rowBuffer);
@@ -456,6 +457,9 @@ int32_t JpegDecoder::allocateBuffers(bool keepCoefficients) {
             c.coefficients = static_cast<int16_t*>(allocate(blocks * 65 * sizeof(int16_t)));
             if (c.coefficients != nullptr) {
                 c.dcCoefficients = c.coefficients + blocks * 64;
+            }
+            if (frame.progressive) {
+                c.nonZeroMasks = static_cast<uint64_t*>(allocate(blocks * sizeof(uint64_t)));
             }
         }
     }

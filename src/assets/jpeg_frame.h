@@ -24,6 +24,10 @@ struct JpegComponent {
     // Their DC terms, one per block, apart from the blocks: the DC scans then
     // walk a small array instead of a cache line of every block.
     int16_t* dcCoefficients = nullptr;
+    // Progressive images: per block, bit k set while zigzag coefficient k is
+    // non-zero, so that refinement scans go straight to the coefficients
+    // that take correction bits.
+    uint64_t* nonZeroMasks = nullptr;
     uint8_t* plane = nullptr;  // samples of one MCU row
     int planeStride = 0;
 };

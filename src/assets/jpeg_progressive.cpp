@@ -2,6 +2,13 @@
 
 namespace {
 
+// A first-scan coefficient at zigzag index k.
+inline void store(int16_t* block, uint64_t& nonZero, int k, int32_t value) {
+    const int16_t stored = static_cast<int16_t>(value);
+    block[jpegNaturalOrder[k]] = stored;
+    nonZero = (nonZero & ~(uint64_t{1} << k)) | (uint64_t{stored != 0} << k);
+}
+
 // Appends one correction bit to a coefficient already known to be non-zero:
 // when set and not yet there, it moves the coefficient away from zero. The
 // bit is as good as random, so it is applied without a branch.
@@ -15,7 +22,26 @@ inline void refineNonZero(JpegBitReader& br, JpegInput& input, int16_t& coeffici
     coefficient = static_cast<int16_t>(value + (((bit ^ sign) - sign) & -apply));
 }
 
-bool refineAcBlock(JpegFrame& f, JpegBitReader& br, JpegComponent& c, int16_t* block) {
+// Bits first..last of a mask; none when first > last.
+inline uint64_t bitsFrom(int first, int last) {
+    if (first > last) {
+        return 0;
+    }
+    return (~uint64_t{0} << first) & (~uint64_t{0} >> (63 - last));
+}
+
+// Correction bits for the coefficients marked in `marks`, in zigzag order.
+inline void refineMarked(JpegBitReader& br, JpegInput& input, int16_t* block, uint64_t marks,
+                         int bit) {
+    while (marks != 0) {
+        const int k = __builtin_ctzll(marks);
+        marks &= marks - 1;
+        refineNonZero(br, input, block[jpegNaturalOrder[k]], bit);
+    }
+}
+
+bool refineAcBlock(JpegFrame& f, JpegBitReader& br, JpegComponent& c, int16_t* block,
+                   uint64_t& nonZero) {
     const JpegHuffmanTable& ac = f.acTables[c.acTable];
     const int end = f.scan.spectralEnd;
     const int bit = 1 << f.scan.approxLow;
@@ -29,7 +55,7 @@ bool refineAcBlock(JpegFrame& f, JpegBitReader& br, JpegComponent& c, int16_t* b
             if (rs < 0) {
                 return false;
             }
-            int run = rs >> 4;
+            const int run = rs >> 4;
             const int s = rs & 15;
             int value = 0;
             if (s != 0) {
@@ -44,31 +70,27 @@ bool refineAcBlock(JpegFrame& f, JpegBitReader& br, JpegComponent& c, int16_t* b
                 }
                 break;
             }
-            // Refine non-zero coefficients on the way to the run's target zero.
-            for (; k <= end; ++k) {
-                int16_t& coefficient = block[jpegNaturalOrder[k]];
-                if (coefficient != 0) {
-                    refineNonZero(br, f.input, coefficient, bit);
-                } else if (--run < 0) {
-                    break;
-                }
+            // The run ends on its (run + 1)-th zero coefficient from k on, or
+            // past the end; the non-zero ones on the way take correction bits.
+            uint64_t zeros = ~nonZero & bitsFrom(k, end);
+            for (int skipped = 0; skipped < run && zeros != 0; ++skipped) {
+                zeros &= zeros - 1;
             }
+            const int target = zeros != 0 ? __builtin_ctzll(zeros) : end + 1;
+            refineMarked(br, f.input, block, nonZero & bitsFrom(k, target - 1), bit);
+            k = target;
             if (value != 0) {
                 if (k > end) {
                     return false;
                 }
                 block[jpegNaturalOrder[k]] = static_cast<int16_t>(value);
+                nonZero |= uint64_t{1} << k;
             }
         }
     }
     if (f.eobRun > 0) {
         // Inside an end-of-band run only the correction bits remain.
-        for (; k <= end; ++k) {
-            int16_t& coefficient = block[jpegNaturalOrder[k]];
-            if (coefficient != 0) {
-                refineNonZero(br, f.input, coefficient, bit);
-            }
-        }
+        refineMarked(br, f.input, block, nonZero & bitsFrom(k, end), bit);
         --f.eobRun;
     }
     return true;
@@ -100,7 +122,7 @@ bool decodeDcRefine(JpegFrame& f, int16_t* dc) {
     return true;
 }
 
-bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
+bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block, uint64_t& nonZero) {
     if (f.eobRun > 0) {
         --f.eobRun;
         return true;
@@ -123,7 +145,7 @@ bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
                 }
                 return false;
             }
-            block[jpegNaturalOrder[k++]] = static_cast<int16_t>((fast >> 16) * scale);
+            store(block, nonZero, k++, (fast >> 16) * scale);
             continue;
         }
         const int rs = decodeHuffman(br, ac);
@@ -137,8 +159,7 @@ bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
             if (k > end) {
                 return false;
             }
-            block[jpegNaturalOrder[k]] = static_cast<int16_t>(takeSigned(br, s) * scale);
-            ++k;
+            store(block, nonZero, k++, takeSigned(br, s) * scale);
         } else if (run < 15) {
             f.eobRun = (1 << run) - 1;
             if (run != 0) {
@@ -152,10 +173,10 @@ bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
     return true;
 }
 
-bool decodeAcRefine(JpegFrame& f, JpegComponent& c, int16_t* block) {
+bool decodeAcRefine(JpegFrame& f, JpegComponent& c, int16_t* block, uint64_t& nonZero) {
     // A local copy of the bit reader stays in registers through the walk.
     JpegBitReader br = f.bits;
-    const bool ok = refineAcBlock(f, br, c, block);
+    const bool ok = refineAcBlock(f, br, c, block, nonZero);
     f.bits = br;
     return ok;
 }

@@ -147,9 +147,9 @@ bool decodeBufferedBlock(JpegFrame& f, ScanKind kind, JpegComponent& c, size_t i
         case ScanKind::dcRefine:
             return decodeDcRefine(f, dc);
         case ScanKind::acFirst:
-            return decodeAcFirst(f, c, block);
+            return decodeAcFirst(f, c, block, c.nonZeroMasks[index]);
         case ScanKind::acRefine:
-            return decodeAcRefine(f, c, block);
+            return decodeAcRefine(f, c, block, c.nonZeroMasks[index]);
     }
     return false;
 }
