@@ -12,6 +12,8 @@ namespace {
 //   (crToR * c + 32768) >> 16 = c + 1 + (((crToR - 65536) * c - 32768) >> 16)
 //   (cbToB * c + 32768) >> 16 = 2c + 1 + (((cbToB - 131072) * c - 32768) >> 16)
 //   green: (-cbToG * cb - (crToG / 2) * 2cr + 32768) >> 16
+// and, with P = (2c * m) >> 16 (the high half of a 16-bit product),
+//   1 + ((m * c - 32768) >> 16) = 1 + ((P - 1) >> 1) = (P + 1) >> 1.
 // Each sum is luma plus a term of the chroma alone, small enough that no
 // 16-bit lane overflows before the final clamp.
 static_assert(crToG % 2 == 0, "green factor must halve exactly");
@@ -32,28 +34,28 @@ struct ChromaTerms {
     __m128i r, g, b;
 };
 
+// 1 + ((m * c - 32768) >> 16) for centred chroma c.
+inline __m128i scaledPlusOne(__m128i c, int32_t m) {
+    const __m128i product =
+        _mm_mulhi_epi16(_mm_add_epi16(c, c), _mm_set1_epi16(static_cast<int16_t>(m)));
+    return _mm_srai_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)), 1);
+}
+
 // cb and cr: eight chroma bytes each in the low half of the register.
 inline ChromaTerms chromaTerms(__m128i cbBytes, __m128i crBytes) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i centre = _mm_set1_epi16(128);
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i redPair = pairConstant(crToR - 65536, -32768);
-    const __m128i bluePair = pairConstant(cbToB - 131072, -32768);
     const __m128i greenPair = pairConstant(-cbToG, -(crToG / 2));
     const __m128i half = _mm_set1_epi32(32768);
 
     const __m128i cb = _mm_sub_epi16(_mm_unpacklo_epi8(cbBytes, zero), centre);
     const __m128i cr = _mm_sub_epi16(_mm_unpacklo_epi8(crBytes, zero), centre);
-    const __m128i red = high16(_mm_madd_epi16(_mm_unpacklo_epi16(cr, one), redPair),
-                               _mm_madd_epi16(_mm_unpackhi_epi16(cr, one), redPair));
-    const __m128i blue = high16(_mm_madd_epi16(_mm_unpacklo_epi16(cb, one), bluePair),
-                                _mm_madd_epi16(_mm_unpackhi_epi16(cb, one), bluePair));
     const __m128i cr2 = _mm_add_epi16(cr, cr);
     const __m128i green =
         high16(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(cb, cr2), greenPair), half),
                _mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(cb, cr2), greenPair), half));
-    return {_mm_add_epi16(_mm_add_epi16(one, cr), red), green,
-            _mm_add_epi16(_mm_add_epi16(one, _mm_add_epi16(cb, cb)), blue)};
+    return {_mm_add_epi16(cr, scaledPlusOne(cr, crToR - 65536)), green,
+            _mm_add_epi16(_mm_add_epi16(cb, cb), scaledPlusOne(cb, cbToB - 131072))};
 }
 
 // Each term twice, for chroma that covers two pixels: lanes 0..3 and 4..7.
