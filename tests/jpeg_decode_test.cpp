@@ -57,6 +57,8 @@ const DecodeCase decodeCases[] = {
     {"largerImage", 301, 203, false, "-quality 95"},
     {"cutInScanData", 120, 90, false, "-sample 2x2", 1500},
     {"cutInScanDataWithRestarts", 120, 90, false, "-restart 1B", 1500},
+    {"progressiveCutInLastRefinement", 120, 90, false, "-progressive", 3100},
+    {"progressiveCutWithRestarts", 120, 90, false, "-progressive -restart 1B", 5000},
 };
 
 std::string expandOptions(const std::string& options) {

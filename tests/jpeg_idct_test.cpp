@@ -140,29 +140,49 @@ TEST(JpegIdct, VectorAndPortablePathsAgreeExactly) {
 }
 
 TEST(JpegColor, FollowsJfifAndBothPathsAgree) {
-    // Every (cb, cr) pair along one row, for a spread of luma values.
+    // Every (cb, cr) pair along one row, for a spread of luma values; the second
+    // row's luma changes from pixel to pixel.
     constexpr int width = 256 * 256;
-    std::vector<uint8_t> y(width + 16), cb(width + 16), cr(width + 16);
-    std::vector<uint8_t> fast(4 * (width + 16)), slow(4 * (width + 16));
+    constexpr size_t padded = width + 16;
+    std::vector<uint8_t> y0(padded), y1(padded), cb(padded), cr(padded);
+    std::vector<uint8_t> fast0(4 * padded), fast1(4 * padded), slow0(4 * padded), slow1(4 * padded);
     for (int i = 0; i < width; ++i) {
         cb[i] = static_cast<uint8_t>(i & 255);
         cr[i] = static_cast<uint8_t>(i >> 8);
+        y1[i] = static_cast<uint8_t>((i * 7) % 251);
     }
+    auto same = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        return std::equal(a.begin(), a.begin() + 4 * width, b.begin());
+    };
     for (int luma = 0; luma < 256; luma += 15) {
-        std::fill(y.begin(), y.end(), static_cast<uint8_t>(luma));
+        std::fill(y0.begin(), y0.end(), static_cast<uint8_t>(luma));
         for (const int shift : {1, 0}) {  // the unshifted result stays for the check below
-            chooseColorRow(true)(y.data(), cb.data(), cr.data(), fast.data(), width, shift);
-            colorRowPortable(y.data(), cb.data(), cr.data(), slow.data(), width, shift);
-            ASSERT_TRUE(std::equal(slow.begin(), slow.begin() + 4 * width, fast.begin()));
+            SCOPED_TRACE(testing::Message() << "luma " << luma << " shift " << shift);
+            colorRowsPortable(y0.data(), nullptr, cb.data(), cr.data(), slow0.data(), nullptr,
+                              width, shift);
+            colorRowsPortable(y1.data(), nullptr, cb.data(), cr.data(), slow1.data(), nullptr,
+                              width, shift);
+            // Two rows over one chroma row at once, then each row alone.
+            chooseColorRows(true)(y0.data(), y1.data(), cb.data(), cr.data(), fast0.data(),
+                                  fast1.data(), width, shift);
+            ASSERT_TRUE(same(fast0, slow0));
+            ASSERT_TRUE(same(fast1, slow1));
+            chooseColorRows(true)(y1.data(), nullptr, cb.data(), cr.data(), fast0.data(), nullptr,
+                                  width, shift);
+            ASSERT_TRUE(same(fast0, slow1));
+            colorRowsPortable(y0.data(), y1.data(), cb.data(), cr.data(), fast0.data(),
+                              fast1.data(), width, shift);
+            ASSERT_TRUE(same(fast0, slow0));
+            ASSERT_TRUE(same(fast1, slow1));
         }
         for (int i = 0; i < width; ++i) {
             const double b = cb[i] - 128.0, r = cr[i] - 128.0;
             const double expected[3] = {luma + 1.402 * r, luma - 0.34414 * b - 0.71414 * r,
                                         luma + 1.772 * b};
             for (int c = 0; c < 3; ++c) {
-                ASSERT_NEAR(slow[4 * i + c], std::clamp(expected[c], 0.0, 255.0), 0.51);
+                ASSERT_NEAR(slow0[4 * i + c], std::clamp(expected[c], 0.0, 255.0), 0.51);
             }
-            ASSERT_EQ(slow[4 * i + 3], 255);
+            ASSERT_EQ(slow0[4 * i + 3], 255);
         }
     }
 }

@@ -32,8 +32,6 @@ inline uint8_t clampSample(int32_t v) {
     return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
-}  // namespace
-
 void colorRowPortable(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out,
                       int width, int chromaShift) {
     const ColorTables& t = tables();
@@ -48,13 +46,23 @@ void colorRowPortable(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, ui
     }
 }
 
-JpegColorRow chooseColorRow(bool useSimd) {
+}  // namespace
+
+void colorRowsPortable(const uint8_t* y0, const uint8_t* y1, const uint8_t* cb, const uint8_t* cr,
+                       uint8_t* out0, uint8_t* out1, int width, int chromaShift) {
+    colorRowPortable(y0, cb, cr, out0, width, chromaShift);
+    if (y1 != nullptr) {
+        colorRowPortable(y1, cb, cr, out1, width, chromaShift);
+    }
+}
+
+JpegColorRows chooseColorRows(bool useSimd) {
 #if defined(__SSE2__)
     if (useSimd) {
-        return colorRowSse2;
+        return colorRowsSse2;
     }
 #else
     (void)useSimd;
 #endif
-    return colorRowPortable;
+    return colorRowsPortable;
 }

@@ -2,21 +2,24 @@
 
 #include <cstdint>
 
-// One output row of YCbCr samples to 4-byte pixels R, G, B, 255 (JFIF
-// equations in 16-bit fixed point). With chromaShift 1 each chroma sample
-// covers two pixels. May read up to 16 samples past `width` luma samples and
-// write up to 16 pixels past `width`.
-using JpegColorRow = void (*)(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out,
-                              int width, int chromaShift);
+// YCbCr samples to 4-byte pixels R, G, B, 255 (JFIF equations in 16-bit fixed
+// point), one or two output rows at a time. Two rows share one row of chroma,
+// as when chroma is sampled once per two rows; its part of the sums is then
+// worked out once for both. With chromaShift 1 each chroma sample covers two
+// pixels. y1 and out1 are null for a single row. May read up to 16 samples
+// past `width` luma samples and write up to 16 pixels past `width`.
+using JpegColorRows = void (*)(const uint8_t* y0, const uint8_t* y1, const uint8_t* cb,
+                               const uint8_t* cr, uint8_t* out0, uint8_t* out1, int width,
+                               int chromaShift);
 
-void colorRowPortable(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out,
-                      int width, int chromaShift);
+void colorRowsPortable(const uint8_t* y0, const uint8_t* y1, const uint8_t* cb, const uint8_t* cr,
+                       uint8_t* out0, uint8_t* out1, int width, int chromaShift);
 #if defined(__SSE2__)
-void colorRowSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint8_t* out, int width,
-                  int chromaShift);
+void colorRowsSse2(const uint8_t* y0, const uint8_t* y1, const uint8_t* cb, const uint8_t* cr,
+                   uint8_t* out0, uint8_t* out1, int width, int chromaShift);
 #endif
 
-JpegColorRow chooseColorRow(bool useSimd);
+JpegColorRows chooseColorRows(bool useSimd);
 
 namespace jpeg_color {
 

@@ -147,7 +147,7 @@ int32_t readHuffmanTables(JpegFrame& f, SegmentReader& r) {
 
 JpegDecoder::JpegDecoder(JpegFileReader& reader, bool useSimd) {
     frame.idct = chooseIdct(useSimd);
-    frame.colorRow = chooseColorRow(useSimd);
+    frame.colorRows = chooseColorRows(useSimd);
     startInput(frame.input, reader);
     if (const int32_t code = readFrameHeader(); code != jpegOk) {
         fail(code);
@@ -161,6 +161,7 @@ JpegDecoder::JpegDecoder(JpegFileReader& reader, bool useSimd) {
 JpegDecoder::~JpegDecoder() {
     for (JpegComponent& c : frame.components) {
         std::free(c.coefficients);
+        std::free(c.nonZeroMasks);
         std::free(c.plane);
     }
     std::free(rowBuffer);
@@ -451,12 +452,21 @@ int32_t JpegDecoder::allocateBuffers(bool keepCoefficients) {
         c.plane =
             static_cast<uint8_t*>(allocate(static_cast<size_t>(c.planeStride) * c.v * 8 + 32));
         if (keepCoefficients) {
-            c.coefficients = static_cast<int16_t*>(
-                allocate(static_cast<size_t>(c.blocksWide) * c.blocksHigh * 64 * sizeof(int16_t)));
+            // One allocation: the blocks, then their DC terms.
+            const size_t blocks = static_cast<size_t>(c.blocksWide) * c.blocksHigh;
+            c.coefficients = static_cast<int16_t*>(allocate(blocks * 65 * sizeof(int16_t)));
+            if (c.coefficients != nullptr) {
+                c.dcCoefficients = c.coefficients + blocks * 64;
+            }
+            if (frame.progressive) {
+                c.nonZeroMasks = static_cast<uint64_t*>(allocate(blocks * sizeof(uint64_t)));
+            }
         }
     }
     if (frame.componentCount == 3) {
-        rowBuffer = static_cast<uint8_t*>(allocate(static_cast<size_t>(width + 16) * 4));
+        // Two rows when both rows of a chroma row are converted together.
+        rowBytes = static_cast<size_t>(width + 16) * 4;
+        rowBuffer = static_cast<uint8_t*>(allocate(rowBytes * frame.maxV));
     }
     return allocationError;
 }
@@ -543,11 +553,19 @@ int JpegDecoder::decodeRow(const uint8_t*& row, int& length) {
         row = c[0].plane + lineInMcu * c[0].planeStride;
         length = width;
     } else {
-        const int chromaLine = lineInMcu / frame.maxV;
-        frame.colorRow(
-            c[0].plane + lineInMcu * c[0].planeStride, c[1].plane + chromaLine * c[1].planeStride,
-            c[2].plane + chromaLine * c[2].planeStride, rowBuffer, width, frame.maxH - 1);
-        row = rowBuffer;
+        // With vertical factor 2 the even line converts itself and the next
+        // one, which share their chroma row; the odd line is then ready.
+        const int pairLine = lineInMcu % frame.maxV;
+        if (pairLine == 0) {
+            const int chromaLine = lineInMcu / frame.maxV;
+            const uint8_t* luma = c[0].plane + lineInMcu * c[0].planeStride;
+            const bool pair = frame.maxV == 2;
+            frame.colorRows(luma, pair ? luma + c[0].planeStride : nullptr,
+                            c[1].plane + chromaLine * c[1].planeStride,
+                            c[2].plane + chromaLine * c[2].planeStride, rowBuffer,
+                            pair ? rowBuffer + rowBytes : nullptr, width, frame.maxH - 1);
+        }
+        row = rowBuffer + pairLine * rowBytes;
         length = width * 4;
     }
     ++rowsDone;

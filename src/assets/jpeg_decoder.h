@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "assets/jpeg_errors.h"
@@ -56,6 +57,7 @@ private:
     int rowsDone = 0;
     int mcuRow = 0;
     int lineInMcu = 0;
-    uint8_t* rowBuffer = nullptr;
+    uint8_t* rowBuffer = nullptr;  // one converted row, or two that share a chroma row
+    size_t rowBytes = 0;
     int32_t allocationError = 0;
 };

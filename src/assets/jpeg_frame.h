@@ -21,7 +21,14 @@ struct JpegComponent {
     alignas(16) uint16_t quant[64];   // natural order, taken when the component is first scanned
     int8_t coefficientBits[64];       // progressive: low bit of the last scan, -1 before any
     int16_t* coefficients = nullptr;  // whole image, for progressive and multi-scan images
-    uint8_t* plane = nullptr;         // samples of one MCU row
+    // Their DC terms, one per block, apart from the blocks: the DC scans then
+    // walk a small array instead of a cache line of every block.
+    int16_t* dcCoefficients = nullptr;
+    // Progressive images: per block, bit k set while zigzag coefficient k is
+    // non-zero, so that refinement scans go straight to the coefficients
+    // that take correction bits.
+    uint64_t* nonZeroMasks = nullptr;
+    uint8_t* plane = nullptr;  // samples of one MCU row
     int planeStride = 0;
 };
 
@@ -57,7 +64,7 @@ struct JpegFrame {
     bool cutShort = false;     // some scan's data, or the scans after it, ended early
 
     JpegIdct idct = nullptr;
-    JpegColorRow colorRow = nullptr;
+    JpegColorRows colorRows = nullptr;
     int allocationCount = 0;
     alignas(16) int16_t block[64];
 };

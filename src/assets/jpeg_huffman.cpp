@@ -7,7 +7,7 @@ bool buildHuffmanTable(JpegHuffmanTable& table, const uint8_t counts[16], const 
     constexpr int bits = JpegHuffmanTable::lookaheadBits;
     table.defined = false;
     std::memset(table.lookahead, 0, sizeof(table.lookahead));
-    std::memset(table.fastAc, 0, sizeof(table.fastAc));
+    std::memset(table.fast, 0, sizeof(table.fast));
     std::memset(table.values, 0, sizeof(table.values));
     if (valueCount < 0 || valueCount > 256) {
         return false;
@@ -42,7 +42,7 @@ bool buildHuffmanTable(JpegHuffmanTable& table, const uint8_t counts[16], const 
         return false;
     }
 
-    // Short AC codes decoded together with their coefficient bits.
+    // Short codes decoded together with their coefficient bits.
     for (uint32_t peek = 0; peek < JpegHuffmanTable::lookaheadSize; ++peek) {
         const uint32_t entry = table.lookahead[peek];
         if (entry == 0) {
@@ -51,6 +51,10 @@ bool buildHuffmanTable(JpegHuffmanTable& table, const uint8_t counts[16], const 
         const int length = static_cast<int>(entry >> 8);
         const int run = static_cast<int>((entry >> 4) & 15);
         const int size = static_cast<int>(entry & 15);
+        if ((entry & 0xFF) == 0) {
+            table.fast[peek] = (JpegHuffmanTable::endOfBlockRun << 8) + length;
+            continue;
+        }
         if (size == 0 || length + size > bits) {
             continue;
         }
@@ -58,7 +62,7 @@ bool buildHuffmanTable(JpegHuffmanTable& table, const uint8_t counts[16], const 
         if (value < (1 << (size - 1))) {
             value -= (1 << size) - 1;
         }
-        table.fastAc[peek] = value * 65536 + (run << 8) + length + size;
+        table.fast[peek] = value * 65536 + (run << 8) + length + size;
     }
     table.defined = true;
     return true;

@@ -1,8 +1,12 @@
 #include "assets/jpeg_scan_decode.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "assets/jpeg_errors.h"
+#include "assets/jpeg_progressive.h"
 
 const uint8_t jpegNaturalOrder[64] = {
     0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
@@ -59,24 +63,27 @@ bool restIsEmpty(const JpegFrame& f) {
     if (br.count < 32) {
         refillBits(br, f.input);
     }
-    const int size = decodeHuffman(br, dc);
-    if (size < 0 || size > 15) {
+    int32_t diff = 0;
+    if (!decodeDcDifference(br, dc, diff)) {
         return -1;
     }
-    const int32_t diff = size != 0 ? takeSigned(br, size) : 0;
     c.dcPredictor =
         static_cast<int32_t>(static_cast<uint32_t>(c.dcPredictor) + static_cast<uint32_t>(diff));
     block[0] = static_cast<int16_t>(c.dcPredictor);
     int last = 0;
+    const int32_t* fastAc = ac.fast;
     for (int k = 1; k < 64;) {
         if (br.count < 32) {
             refillBits(br, f.input);
         }
-        const int32_t fast = ac.fastAc[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
-        if (fast != 0) {
-            k += (fast >> 8) & 15;
+        const int32_t fast = fastAc[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
+        if (fast != 0) [[likely]] {
+            k += (fast >> 8) & 0xFF;
             skipBits(br, fast & 0xFF);
-            if (k > 63) {
+            if (k > 63) [[unlikely]] {
+                if (isEndOfBlock(fast)) {
+                    break;
+                }
                 return -1;
             }
             block[jpegNaturalOrder[k]] = static_cast<int16_t>(fast >> 16);
@@ -114,153 +121,6 @@ inline int decodeSequentialBlock(JpegFrame& f, JpegComponent& c, int16_t* block)
     return last;
 }
 
-bool decodeDcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
-    JpegBitReader& br = f.bits;
-    if (br.count < 32) {
-        refillBits(br, f.input);
-    }
-    const int size = decodeHuffman(br, f.dcTables[c.dcTable]);
-    if (size < 0 || size > 15) {
-        return false;
-    }
-    const int32_t diff = size != 0 ? takeSigned(br, size) : 0;
-    c.dcPredictor =
-        static_cast<int32_t>(static_cast<uint32_t>(c.dcPredictor) + static_cast<uint32_t>(diff));
-    block[0] = static_cast<int16_t>(static_cast<uint32_t>(c.dcPredictor) << f.scan.approxLow);
-    return true;
-}
-
-bool decodeDcRefine(JpegFrame& f, int16_t* block) {
-    JpegBitReader& br = f.bits;
-    if (br.count < 1) {
-        refillBits(br, f.input);
-    }
-    if (takeBits(br, 1) != 0) {
-        block[0] = static_cast<int16_t>(block[0] | (1 << f.scan.approxLow));
-    }
-    return true;
-}
-
-bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block) {
-    if (f.eobRun > 0) {
-        --f.eobRun;
-        return true;
-    }
-    JpegBitReader& br = f.bits;
-    const JpegHuffmanTable& ac = f.acTables[c.acTable];
-    const int end = f.scan.spectralEnd;
-    const int scale = 1 << f.scan.approxLow;
-    for (int k = f.scan.spectralStart; k <= end;) {
-        if (br.count < 32) {
-            refillBits(br, f.input);
-        }
-        const int32_t fast = ac.fastAc[br.bits >> (64 - JpegHuffmanTable::lookaheadBits)];
-        if (fast != 0) {
-            k += (fast >> 8) & 15;
-            skipBits(br, fast & 0xFF);
-            if (k > end) {
-                return false;
-            }
-            block[jpegNaturalOrder[k++]] = static_cast<int16_t>((fast >> 16) * scale);
-            continue;
-        }
-        const int rs = decodeHuffman(br, ac);
-        if (rs < 0) {
-            return false;
-        }
-        const int run = rs >> 4;
-        const int s = rs & 15;
-        if (s != 0) {
-            k += run;
-            if (k > end) {
-                return false;
-            }
-            block[jpegNaturalOrder[k]] = static_cast<int16_t>(takeSigned(br, s) * scale);
-            ++k;
-        } else if (run < 15) {
-            f.eobRun = (1 << run) - 1;
-            if (run != 0) {
-                f.eobRun += takeBits(br, run);
-            }
-            break;
-        } else {
-            k += 16;
-        }
-    }
-    return true;
-}
-
-// Appends one correction bit to a coefficient already known to be non-zero.
-inline void refineNonZero(JpegBitReader& br, JpegInput& input, int16_t& coefficient, int bit) {
-    if (br.count < 1) {
-        refillBits(br, input);
-    }
-    if (takeBits(br, 1) != 0 && (coefficient & bit) == 0) {
-        coefficient =
-            static_cast<int16_t>(coefficient >= 0 ? coefficient + bit : coefficient - bit);
-    }
-}
-
-bool decodeAcRefine(JpegFrame& f, JpegComponent& c, int16_t* block) {
-    JpegBitReader& br = f.bits;
-    const JpegHuffmanTable& ac = f.acTables[c.acTable];
-    const int end = f.scan.spectralEnd;
-    const int bit = 1 << f.scan.approxLow;
-    int k = f.scan.spectralStart;
-    if (f.eobRun == 0) {
-        for (; k <= end; ++k) {
-            if (br.count < 32) {
-                refillBits(br, f.input);
-            }
-            const int rs = decodeHuffman(br, ac);
-            if (rs < 0) {
-                return false;
-            }
-            int run = rs >> 4;
-            const int s = rs & 15;
-            int value = 0;
-            if (s != 0) {
-                if (s != 1) {
-                    return false;  // a refinement coefficient is always +-1
-                }
-                value = takeBits(br, 1) != 0 ? bit : -bit;
-            } else if (run != 15) {
-                f.eobRun = 1 << run;
-                if (run != 0) {
-                    f.eobRun += takeBits(br, run);
-                }
-                break;
-            }
-            // Refine non-zero coefficients on the way to the run's target zero.
-            for (; k <= end; ++k) {
-                int16_t& coefficient = block[jpegNaturalOrder[k]];
-                if (coefficient != 0) {
-                    refineNonZero(br, f.input, coefficient, bit);
-                } else if (--run < 0) {
-                    break;
-                }
-            }
-            if (value != 0) {
-                if (k > end) {
-                    return false;
-                }
-                block[jpegNaturalOrder[k]] = static_cast<int16_t>(value);
-            }
-        }
-    }
-    if (f.eobRun > 0) {
-        // Inside an end-of-band run only the correction bits remain.
-        for (; k <= end; ++k) {
-            int16_t& coefficient = block[jpegNaturalOrder[k]];
-            if (coefficient != 0) {
-                refineNonZero(br, f.input, coefficient, bit);
-            }
-        }
-        --f.eobRun;
-    }
-    return true;
-}
-
 enum class ScanKind { sequential, dcFirst, dcRefine, acFirst, acRefine };
 
 ScanKind scanKind(const JpegFrame& f) {
@@ -273,20 +133,45 @@ ScanKind scanKind(const JpegFrame& f) {
     return f.scan.approxHigh == 0 ? ScanKind::acFirst : ScanKind::acRefine;
 }
 
-bool decodeBufferedBlock(JpegFrame& f, ScanKind kind, JpegComponent& c, int16_t* block) {
+// Block `index` of component c.
+bool decodeBufferedBlock(JpegFrame& f, ScanKind kind, JpegComponent& c, size_t index) {
+    int16_t* block = c.coefficients + index * 64;
+    int16_t* dc = c.dcCoefficients + index;
     switch (kind) {
-        case ScanKind::sequential:
-            return decodeSequentialBlock(f, c, block) >= 0;
+        case ScanKind::sequential: {
+            const bool ok = decodeSequentialBlock(f, c, block) >= 0;
+            *dc = block[0];
+            return ok;
+        }
         case ScanKind::dcFirst:
-            return decodeDcFirst(f, c, block);
+            return decodeDcFirst(f, c, dc);
         case ScanKind::dcRefine:
-            return decodeDcRefine(f, block);
+            return decodeDcRefine(f, dc);
         case ScanKind::acFirst:
-            return decodeAcFirst(f, c, block);
+            return decodeAcFirst(f, c, block, c.nonZeroMasks[index]);
         case ScanKind::acRefine:
-            return decodeAcRefine(f, c, block);
+            return decodeAcRefine(f, c, block, c.nonZeroMasks[index]);
     }
     return false;
+}
+
+// 128 bytes in eight vector stores. Written out: GCC turns a loop of them (or
+// a memset) into a string store, whose start-up costs more than the IDCT.
+inline void clearBlock(int16_t* block) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i* b = reinterpret_cast<__m128i*>(block);
+    _mm_store_si128(b + 0, zero);
+    _mm_store_si128(b + 1, zero);
+    _mm_store_si128(b + 2, zero);
+    _mm_store_si128(b + 3, zero);
+    _mm_store_si128(b + 4, zero);
+    _mm_store_si128(b + 5, zero);
+    _mm_store_si128(b + 6, zero);
+    _mm_store_si128(b + 7, zero);
+#else
+    std::memset(block, 0, 64 * sizeof(int16_t));
+#endif
 }
 
 inline void fillBlock(uint8_t* out, int stride, uint8_t value) {
@@ -333,7 +218,7 @@ int32_t decodeMcuRow(JpegFrame& f) {
                     } else {
                         f.idct(block, c.quant, out, c.planeStride);
                     }
-                    std::memset(block, 0, sizeof(f.block));
+                    clearBlock(block);
                 }
             }
         }
@@ -363,9 +248,8 @@ int32_t decodeScanToCoefficients(JpegFrame& f) {
                 if (f.dataMissing) {
                     continue;
                 }
-                int16_t* block =
-                    c.coefficients + (static_cast<size_t>(by) * c.blocksWide + bx) * 64;
-                if (!decodeBufferedBlock(f, kind, c, block)) {
+                const size_t index = static_cast<size_t>(by) * c.blocksWide + bx;
+                if (!decodeBufferedBlock(f, kind, c, index)) {
                     return jpegCorruptData;
                 }
                 if (bitsExhausted(f.bits)) {
@@ -392,8 +276,7 @@ int32_t decodeScanToCoefficients(JpegFrame& f) {
                 for (int y = 0; y < c.v; ++y) {
                     const size_t rowStart = static_cast<size_t>(mcuY * c.v + y) * c.blocksWide;
                     for (int x = 0; x < c.h; ++x) {
-                        int16_t* block = c.coefficients + (rowStart + mcuX * c.h + x) * 64;
-                        if (!decodeBufferedBlock(f, kind, c, block)) {
+                        if (!decodeBufferedBlock(f, kind, c, rowStart + mcuX * c.h + x)) {
                             return jpegCorruptData;
                         }
                     }
@@ -413,9 +296,11 @@ void reconstructMcuRow(JpegFrame& f, int mcuRow) {
         JpegComponent& c = f.components[i];
         for (int y = 0; y < c.v; ++y) {
             const size_t rowStart = static_cast<size_t>(mcuRow * c.v + y) * c.blocksWide;
-            const int16_t* block = c.coefficients + rowStart * 64;
+            int16_t* block = c.coefficients + rowStart * 64;
+            const int16_t* dc = c.dcCoefficients + rowStart;
             uint8_t* out = c.plane + y * 8 * c.planeStride;
             for (int x = 0; x < c.blocksWide; ++x, block += 64, out += 8) {
+                block[0] = dc[x];
                 f.idct(block, c.quant, out, c.planeStride);
             }
         }
