@@ -1,6 +1,25 @@
 #include "render/draw_helpers.h"
 
+#include <iterator>
+
 namespace {
+
+struct BlendFactors {
+    GLenum source;
+    GLenum destination;
+};
+
+// In the order of Blend.
+constexpr BlendFactors kBlendFactors[] = {
+    {GL_ZERO, GL_ONE_MINUS_SRC_COLOR},       // darken
+    {GL_DST_COLOR, GL_ZERO},                 // multiply
+    {GL_ZERO, GL_SRC_COLOR},                 // tint
+    {GL_ONE, GL_ONE},                        // add
+    {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},  // alpha
+    {GL_DST_COLOR, GL_ONE},                  // brighten
+    {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA},       // shadow
+};
+static_assert(std::size(kBlendFactors) == static_cast<size_t>(Blend::shadow) + 1);
 
 void toggle(GLenum capability, Toggle t) {
     if (t == Toggle::on) {
@@ -31,29 +50,8 @@ void drawFlatRect(double x0, double y0, double x1, double y1) {
 }
 
 void setBlendFactors(Blend mode) {
-    switch (mode) {
-        case Blend::darken:
-            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
-            return;
-        case Blend::multiply:
-            glBlendFunc(GL_DST_COLOR, GL_ZERO);
-            return;
-        case Blend::tint:
-            glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-            return;
-        case Blend::add:
-            glBlendFunc(GL_ONE, GL_ONE);
-            return;
-        case Blend::alpha:
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            return;
-        case Blend::brighten:
-            glBlendFunc(GL_DST_COLOR, GL_ONE);
-            return;
-        case Blend::shadow:
-            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-            return;
-    }
+    const BlendFactors& factors = kBlendFactors[static_cast<int>(mode)];
+    glBlendFunc(factors.source, factors.destination);
 }
 
 void enableBlending(Blend mode) {
