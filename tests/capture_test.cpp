@@ -341,8 +341,11 @@ TEST(Capture, StopSignalsLeaveAPlayableVideo) {
         }
         close(err);
         setpgid(child, child);
-        // Frames first: the progress line counts them.
-        for (int i = 0; i < 1200 && readBytes(errors).find("frame ") == std::string::npos; ++i) {
+        // Frames first: the progress line counts them, and ffmpeg has begun
+        // the file (stopped before that, it writes none).
+        for (int i = 0; i < 1200 && (readBytes(errors).find("frame ") == std::string::npos ||
+                                     readBytes(video).empty());
+             ++i) {
             usleep(50000);
         }
         ASSERT_EQ(kill(-child, c.signal), 0);
