@@ -228,9 +228,9 @@ TEST(Capture, BadDataTable) {
         {"huge-depth", "textures/f3.txt", depthAt20(1e308), 1, "Shape: textures//f3.txt"},
         {"too-many-points", "textures/f4.txt", replaced(onePolygon(8193, 1, 0.0)), 1,
          "Shape: textures//f4.txt"},
-        // 20000 points crossing each other everywhere: refused before the
-        // tessellator would spend minutes on it.
-        {"self-crossing", "textures/f2.txt", replaced(onePolygon(20000, 9999, 0.0)), 1,
+        // 2000 points crossing each other two million times: refused before the
+        // tessellator would spend seconds and hundreds of megabytes on it.
+        {"self-crossing", "textures/f2.txt", replaced(onePolygon(2000, 999, 0.0)), 1,
          "Shape: textures//f2.txt"},
         {"missing-texture", "textures/paper.jpg", [](const Bytes&) { return std::nullopt; }, 1,
          "Jpg: textures/paper.jpg"},
@@ -341,8 +341,11 @@ TEST(Capture, StopSignalsLeaveAPlayableVideo) {
         }
         close(err);
         setpgid(child, child);
-        // Frames first: the progress line counts them.
-        for (int i = 0; i < 1200 && readBytes(errors).find("frame ") == std::string::npos; ++i) {
+        // Frames first: the progress line counts them, and ffmpeg has begun
+        // the file (stopped before that, it writes none).
+        for (int i = 0; i < 1200 && (readBytes(errors).find("frame ") == std::string::npos ||
+                                     readBytes(video).empty());
+             ++i) {
             usleep(50000);
         }
         ASSERT_EQ(kill(-child, c.signal), 0);

@@ -141,17 +141,17 @@ TEST(ShapeFileParsing, KeepsToItsLimits) {
         {"too many points in the file",
          ShapeBytes(2)
              .shape(1)
-             .polygon(Limits::polygonPoints, 0.0, 30000)
+             .polygon(5000, 0.0, 30000)
              .shape(2)
-             .polygon(Limits::filePoints - Limits::polygonPoints, 0.0)
+             .polygon(Limits::filePoints - 5000, 0.0)
              .polygon(1, 0.0),
-         "more than 16384 points"},
+         "more than 8192 points"},
         {"as many points as a file may have",
          ShapeBytes(2)
              .shape(1)
-             .polygon(Limits::polygonPoints, 0.0, 30000)
+             .polygon(5000, 0.0, 30000)
              .shape(1)
-             .polygon(Limits::filePoints - Limits::polygonPoints, 0.0, 30000),
+             .polygon(Limits::filePoints - 5000, 0.0, 20000),
          nullptr},
         {"too many shapes", manyShapes(Limits::fileShapes + 1), "16385 shapes"},
         {"as many shapes as a file may have", manyShapes(Limits::fileShapes), nullptr},

@@ -34,8 +34,9 @@ struct ShapeFile {
 struct ShapeFileLimits {
     // As many points as the tessellator's vertex buffer always held.
     static constexpr int32_t polygonPoints = 8192;
-    // Two polygons of the largest size; six times the show's largest file.
-    static constexpr int32_t filePoints = 16384;
+    // One polygon of the largest size: the largest file costs about what the
+    // largest polygon does. Three times the show's largest file.
+    static constexpr int32_t filePoints = 8192;
     // Each shape and each polygon costs a display list or a tessellator pass,
     // even when empty.
     static constexpr int32_t fileShapes = 16384;

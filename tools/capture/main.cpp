@@ -250,8 +250,15 @@ int captureVideo(Session& s, const CaptureOptions& options) {
     const int status = pclose(pipe);
     stopped = stopped != 0 ? stopped : stopSignal();
     if (stopped != 0) {
-        std::fprintf(stderr, "quillastra-capture: stopped by %s; %s ends after %d frames\n",
-                     signalName(stopped), options.out.c_str(), frame);
+        // ffmpeg stopped by the same signal before its first frame writes nothing.
+        std::error_code missing;
+        if (std::filesystem::file_size(options.out, missing) == 0 || missing) {
+            std::fprintf(stderr, "quillastra-capture: stopped by %s before ffmpeg wrote %s\n",
+                         signalName(stopped), options.out.c_str());
+        } else {
+            std::fprintf(stderr, "quillastra-capture: stopped by %s; %s ends after %d frames\n",
+                         signalName(stopped), options.out.c_str(), frame);
+        }
         return 128 + stopped;
     }
     if (!statsWritten) {
