@@ -174,9 +174,11 @@ bool decodeAcFirst(JpegFrame& f, JpegComponent& c, int16_t* block, uint64_t& non
 }
 
 bool decodeAcRefine(JpegFrame& f, JpegComponent& c, int16_t* block, uint64_t& nonZero) {
-    // A local copy of the bit reader stays in registers through the walk.
+    // Local copies of the bit reader and the mask stay in registers through the walk.
     JpegBitReader br = f.bits;
-    const bool ok = refineAcBlock(f, br, c, block, nonZero);
+    uint64_t mask = nonZero;
+    const bool ok = refineAcBlock(f, br, c, block, mask);
     f.bits = br;
+    nonZero = mask;
     return ok;
 }

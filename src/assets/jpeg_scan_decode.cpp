@@ -299,7 +299,13 @@ void reconstructMcuRow(JpegFrame& f, int mcuRow) {
             int16_t* block = c.coefficients + rowStart * 64;
             const int16_t* dc = c.dcCoefficients + rowStart;
             uint8_t* out = c.plane + y * 8 * c.planeStride;
+            const uint64_t* nonZero =
+                c.nonZeroMasks != nullptr ? c.nonZeroMasks + rowStart : nullptr;
             for (int x = 0; x < c.blocksWide; ++x, block += 64, out += 8) {
+                if (nonZero != nullptr && nonZero[x] == 0) {
+                    fillBlock(out, c.planeStride, dcOnlySample(dc[x], c.quant[0]));
+                    continue;  // no AC coefficient: a flat block
+                }
                 block[0] = dc[x];
                 f.idct(block, c.quant, out, c.planeStride);
             }
