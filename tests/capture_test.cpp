@@ -341,10 +341,11 @@ TEST(Capture, StopSignalsLeaveAPlayableVideo) {
         }
         close(err);
         setpgid(child, child);
-        // Frames first: the progress line counts them, and ffmpeg has begun
-        // the file (stopped before that, it writes none).
+        // Frames first: the progress line counts them, and ffmpeg has written
+        // encoded frames past the file's header (on a busy machine it can
+        // still be waiting for its first frames when the header is out).
         for (int i = 0; i < 1200 && (readBytes(errors).find("frame ") == std::string::npos ||
-                                     readBytes(video).empty());
+                                     readBytes(video).size() < 4096);
              ++i) {
             usleep(50000);
         }
