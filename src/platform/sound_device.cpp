@@ -35,12 +35,11 @@ bool resample(std::vector<int16_t>& samples, uint32_t from, uint32_t to) {
     // the result is cut to the sample's own length.
     const size_t length = static_cast<size_t>(static_cast<uint64_t>(samples.size()) * to / from);
     const std::vector<int16_t> silence(from, 0);
-    bool converted =
-        SDL_AudioStreamPut(stream, samples.data(),
-                           static_cast<int>(samples.size() * sizeof(int16_t))) == 0 &&
-        SDL_AudioStreamPut(stream, silence.data(),
-                           static_cast<int>(silence.size() * sizeof(int16_t))) == 0 &&
-        SDL_AudioStreamFlush(stream) == 0;
+    bool converted = SDL_AudioStreamPut(stream, samples.data(),
+                                        static_cast<int>(samples.size() * sizeof(int16_t))) == 0 &&
+                     SDL_AudioStreamPut(stream, silence.data(),
+                                        static_cast<int>(silence.size() * sizeof(int16_t))) == 0 &&
+                     SDL_AudioStreamFlush(stream) == 0;
     // What is available comes out in pieces; take until none is left.
     std::vector<int16_t> out;
     int16_t piece[4096];

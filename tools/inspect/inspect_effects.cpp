@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "base/png_writer.h"
 #include "base/path.h"
+#include "base/png_writer.h"
 #include "base/random.h"
 #include "commands.h"
 #include "effects/blinking_eye.h"
