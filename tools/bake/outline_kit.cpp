@@ -63,3 +63,57 @@ BakeShape single(BakePolygon polygon) {
     shape.polygons.push_back(std::move(polygon));
     return shape;
 }
+
+BakePolygon strip(const std::vector<OutlinePoint>& spine,
+                  const std::function<float(float)>& halfWidth) {
+    const size_t n = spine.size();
+    std::vector<float> left, right;
+    for (size_t i = 0; i < n; ++i) {
+        // The normal of the spine at this point, from its neighbours.
+        const OutlinePoint& a = spine[i == 0 ? 0 : i - 1];
+        const OutlinePoint& b = spine[i + 1 == n ? n - 1 : i + 1];
+        float dx = b.x - a.x, dy = b.y - a.y;
+        const float length = std::max(std::hypot(dx, dy), 1e-9f);
+        dx /= length;
+        dy /= length;
+        const float w = halfWidth(static_cast<float>(i) / static_cast<float>(n - 1));
+        left.push_back(spine[i].x - dy * w);
+        left.push_back(spine[i].y + dx * w);
+        right.push_back(spine[i].x + dy * w);
+        right.push_back(spine[i].y - dx * w);
+    }
+    BakePolygon polygon;
+    // Out along the right edge, back along the left; a zero width at an end
+    // gives one point there, not two.
+    for (size_t i = 0; i < n; ++i) {
+        polygon.points.push_back(right[2 * i]);
+        polygon.points.push_back(right[2 * i + 1]);
+    }
+    for (size_t i = n; i-- > 0;) {
+        const bool pointed = (i == 0 || i + 1 == n) && left[2 * i] == right[2 * i] &&
+                             left[2 * i + 1] == right[2 * i + 1];
+        if (!pointed) {
+            polygon.points.push_back(left[2 * i]);
+            polygon.points.push_back(left[2 * i + 1]);
+        }
+    }
+    return polygon;
+}
+
+std::vector<OutlinePoint> curvedSpine(OutlinePoint from, OutlinePoint via, OutlinePoint to,
+                                      int count, uint32_t seed) {
+    std::vector<OutlinePoint> spine;
+    const float length = std::hypot(to.x - from.x, to.y - from.y);
+    for (int i = 0; i < count; ++i) {
+        const float s = static_cast<float>(i) / static_cast<float>(count - 1);
+        const float a = (1.0f - s) * (1.0f - s), b = 2.0f * s * (1.0f - s), c = s * s;
+        OutlinePoint p{a * from.x + b * via.x + c * to.x, a * from.y + b * via.y + c * to.y};
+        // Sideways from the chord, zero at both ends.
+        const float wander =
+            0.04f * length * (fbm(s * 4.0f, 0.5f, seed, 3) - 0.5f) * std::sin(kPi * s);
+        p.x += -(to.y - from.y) / std::max(length, 1e-6f) * wander;
+        p.y += (to.x - from.x) / std::max(length, 1e-6f) * wander;
+        spine.push_back(p);
+    }
+    return spine;
+}

@@ -8,6 +8,11 @@
 
 // Building blocks of the outline shapes, in world units.
 
+struct OutlinePoint {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
 // A closed outline around (cx, cy): count points at equal angles, each at the
 // radius the function gives for its angle.
 BakePolygon polar(float cx, float cy, int count, const std::function<float(float)>& radius,
@@ -27,3 +32,15 @@ float ringNoise(float angle, float frequency, uint32_t seed);
 float span(const BakePolygon& polygon);
 
 BakeShape single(BakePolygon polygon);
+
+// A cut strip along a spine: the left edge out to the tip, the right edge
+// back, each point `halfWidth(s)` from the spine (s runs 0 to 1 along it).
+// Both ends come to a point when their half-width is zero. The spine must
+// not bend tighter than the half-width, or the edges would cross.
+BakePolygon strip(const std::vector<OutlinePoint>& spine,
+                  const std::function<float(float)>& halfWidth);
+
+// `count` points on the quadratic curve from `from` to `to` that leans
+// toward `via`, with a small sideways wander from the seed, as a hand draws.
+std::vector<OutlinePoint> curvedSpine(OutlinePoint from, OutlinePoint via, OutlinePoint to,
+                                      int count, uint32_t seed);
