@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/outline_shapes.h"
@@ -108,24 +110,125 @@ TEST(BakedShapes, FallingPiecesAreSinglePolygonsOfMoreThanFivePoints) {
     }
 }
 
-TEST(BakedShapes, TheScenesShapesHaveTheirForms) {
+TEST(BakedShapes, EveryPieceListEndsAsTheFirstPolygonOfItsOwnShape) {
     ASSERT_FALSE(bakedData().empty());
-    ShapeFile cloud, feather, splash;
-    ASSERT_TRUE(readBaked("f.txt", cloud));
-    ASSERT_TRUE(readBaked("f2.txt", feather));
-    ASSERT_TRUE(readBaked("f3.txt", splash));
-    // List 1: large, filling most of the +-1.09 units an outline can reach.
-    const Extent large = extentOf(cloud.shapes[1]);
-    EXPECT_GT(large.width, 1.6);
-    EXPECT_GT(large.height, 1.2);
-    // List 10: long and slender.
-    const Extent slender = extentOf(feather.shapes[1]);
-    EXPECT_GT(slender.width, 1.5);
-    EXPECT_GT(slender.width, 4.0 * slender.height);
-    // List 100: of medium size, between the pieces and the cloud.
-    const Extent medium = extentOf(splash.shapes[1]);
-    EXPECT_GT(medium.width, 0.6);
-    EXPECT_LT(medium.width, 1.6);
+    ShapeFile file;
+    ASSERT_TRUE(readBaked("f3.txt", file));
+    ASSERT_GE(file.shapes.size(), 33u);
+    // The piece lists are numbered base + shape + polygon, so a shape of many
+    // polygons (list 100's lobes) writes into its followers' numbers. Replay
+    // the writes in order: the falling pieces 1001 to 1032 must each end as
+    // the first polygon of its own shape.
+    std::map<int, std::pair<size_t, size_t>> last;  // list - 1000: shape, polygon
+    for (size_t s = 0; s < file.shapes.size(); ++s) {
+        for (size_t p = 0; p < file.shapes[s].polygons.size(); ++p) {
+            last[static_cast<int>(s + p)] = {s, p};
+        }
+    }
+    for (int k = 1; k <= 32; ++k) {
+        ASSERT_EQ(last.count(k), 1u) << "piece " << k;
+        const auto [s, p] = last[k];
+        EXPECT_EQ(s, static_cast<size_t>(k)) << "piece " << k;
+        EXPECT_EQ(p, 0u) << "piece " << k;
+    }
+}
+
+// Shares of a shape's filled area, sampled on a grid over the whole outline
+// range; each polygon fills on its own, so a point counts once however many
+// cover it.
+struct Coverage {
+    const OutlineShape& shape;
+
+    bool filled(double x, double y) const {
+        for (const ShapePolygon& polygon : shape.polygons) {
+            bool inside = false;
+            const int n = polygon.pointCount();
+            for (int i = 0, j = n - 1; i < n; j = i++) {
+                const double xi = polygon.coordinates[2 * i] * kOutlineUnit;
+                const double yi = polygon.coordinates[2 * i + 1] * kOutlineUnit;
+                const double xj = polygon.coordinates[2 * j] * kOutlineUnit;
+                const double yj = polygon.coordinates[2 * j + 1] * kOutlineUnit;
+                if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) {
+                    inside = !inside;
+                }
+            }
+            if (inside) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The filled share of the points within `region`.
+    template <typename Region>
+    double share(Region region) const {
+        int in = 0, all = 0;
+        for (int iy = 0; iy < 220; ++iy) {
+            for (int ix = 0; ix < 220; ++ix) {
+                const double x = -1.1 + (ix + 0.5) * 0.01, y = -1.1 + (iy + 0.5) * 0.01;
+                if (region(x, y)) {
+                    ++all;
+                    in += filled(x, y);
+                }
+            }
+        }
+        return all > 0 ? static_cast<double>(in) / all : 0.0;
+    }
+};
+
+TEST(BakedShapes, TheLandscapeShapesAreOpenWhereTheSecondWorldLooksThrough) {
+    ASSERT_FALSE(bakedData().empty());
+    ShapeFile trees, feathers, rings;
+    ASSERT_TRUE(readBaked("f.txt", trees));
+    ASSERT_TRUE(readBaked("f2.txt", feathers));
+    ASSERT_TRUE(readBaked("f3.txt", rings));
+    ASSERT_GE(trees.shapes.size(), 2u);
+    ASSERT_GE(feathers.shapes.size(), 2u);
+    ASSERT_GE(rings.shapes.size(), 2u);
+    const auto disc = [](double r) {
+        return [r](double x, double y) { return std::hypot(x, y) < r; };
+    };
+    const auto everywhere = [](double, double) { return true; };
+
+    // List 1, the tree: it reaches over the whole outline range, keeps its
+    // leaves in the lower left corner and leaves the middle and the upper
+    // right nearly bare.
+    const OutlineShape& tree = trees.shapes[1];
+    const Coverage treeCover{tree};
+    EXPECT_GT(extentOf(tree).height, 1.8);
+    EXPECT_LT(treeCover.share(disc(0.45)), 0.1);
+    EXPECT_LT(treeCover.share([](double x, double y) { return x > 0.1 && y > 0.1; }), 0.05);
+    EXPECT_GT(treeCover.share([](double x, double y) { return x < -0.3 && y < -0.3; }), 0.4);
+    EXPECT_LT(treeCover.share(everywhere), 0.3);
+
+    // List 10, the feather: from corner to corner of the outline range, its
+    // vanes split into many barbs, thin across the middle for the views that
+    // cross it there.
+    const OutlineShape& feather = feathers.shapes[1];
+    const Coverage featherCover{feather};
+    const Extent reach = extentOf(feather);
+    EXPECT_GT(std::hypot(reach.width, reach.height), 2.3);
+    EXPECT_GT(feather.polygons.size(), 40u);
+    EXPECT_LT(featherCover.share(disc(0.3)), 0.5);
+
+    // List 100, the ring: after the stray drop (the falling piece 1001) come
+    // separate lobes around a clearing, open toward the upper right.
+    const OutlineShape& ring = rings.shapes[1];
+    ASSERT_GE(ring.polygons.size(), 9u);
+    const OutlineShape lobes{{ring.polygons.begin() + 1, ring.polygons.end()}};
+    const Coverage lobeCover{lobes};
+    EXPECT_EQ(lobeCover.share(disc(0.45)), 0.0);
+    EXPECT_GT(extentOf(lobes).width, 1.9);
+    EXPECT_EQ(lobeCover.share([](double x, double y) {
+        const double a = std::atan2(y, x);
+        return std::hypot(x, y) < 1.1 && a > 0.05 && a < 1.1;
+    }),
+              0.0);
+    EXPECT_GT(lobeCover.share([](double x, double y) {
+        const double r = std::hypot(x, y);
+        return r > 0.6 && r < 1.0 && x < 0.0 && y > 0.0;
+    }),
+              0.5);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST(InspectErrors, EveryOutputToAFullDiskFails) {
         {"paths /dev/full", 1, "paths: cannot write /dev/full"},
         {"logo " + textures + "trnr.jpg' /dev/full", 1, "logo: cannot write /dev/full"},
         {"jpeg " + textures + "paper.jpg' /dev/full", 2, "jpeg: cannot write /dev/full"},
+        {"timeline '" + data + "' /dev/full --to 0 --size 32x18", 1,
+         "quillastra-inspect: cannot write /dev/full"},
         // What a command prints is checked as well as what it writes.
         {"logo " + textures + "trnr.jpg' " + ::testing::TempDir() + "logo.svg >/dev/full", 1,
          "quillastra-inspect: cannot write standard output"},

@@ -1,76 +1,16 @@
-// Outline shapes, in world units: the shows scales them by 30 to 375.
-// Every polygon is star-shaped about a centre or monotone along x, so none
-// of them crosses itself.
+// Outline shapes, in world units: the show scales them by 8 to 375. The large
+// landscape shapes of lists 1, 10 and 100 are designed in landscape_shapes.cpp;
+// the bake step refuses any polygon that crosses itself.
 #include "shape_designs.h"
 
 #include <cmath>
-#include <functional>
 
+#include "landscape_shapes.h"
+#include "outline_kit.h"
 #include "paint_canvas.h"
 #include "paint_noise.h"
 
 namespace {
-
-BakePolygon polar(float cx, float cy, int count, const std::function<float(float)>& radius,
-                  float startAngle = 0.0f) {
-    BakePolygon polygon;
-    for (int i = 0; i < count; ++i) {
-        const float a = startAngle + 2.0f * kPi * i / count;
-        const float r = radius(a);
-        polygon.points.push_back(cx + r * std::cos(a));
-        polygon.points.push_back(cy + r * std::sin(a));
-    }
-    return polygon;
-}
-
-// Upper edge from x0 to x1, then the lower edge back.
-BakePolygon alongX(float x0, float x1, int count, const std::function<float(float)>& top,
-                   const std::function<float(float)>& bottom) {
-    BakePolygon polygon;
-    for (int i = count; i >= 0; --i) {
-        const float x = x0 + (x1 - x0) * i / count;
-        polygon.points.push_back(x);
-        polygon.points.push_back(top(x));
-    }
-    for (int i = 1; i < count; ++i) {
-        const float x = x0 + (x1 - x0) * i / count;
-        polygon.points.push_back(x);
-        polygon.points.push_back(bottom(x));
-    }
-    return polygon;
-}
-
-void transform(BakePolygon& polygon, float scale, float angle, float dx, float dy) {
-    const float c = std::cos(angle), s = std::sin(angle);
-    for (size_t i = 0; i + 1 < polygon.points.size(); i += 2) {
-        const float x = polygon.points[i] * scale, y = polygon.points[i + 1] * scale;
-        polygon.points[i] = x * c - y * s + dx;
-        polygon.points[i + 1] = x * s + y * c + dy;
-    }
-}
-
-// Noise around a circle (seamless in the angle).
-float ringNoise(float angle, float frequency, uint32_t seed) {
-    return fbm(std::cos(angle) * frequency + 10.0f, std::sin(angle) * frequency + 10.0f, seed, 4);
-}
-
-// The longer side of a polygon's bounding box.
-float span(const BakePolygon& p) {
-    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-    for (size_t i = 0; i + 1 < p.points.size(); i += 2) {
-        x0 = std::min(x0, p.points[i]);
-        x1 = std::max(x1, p.points[i]);
-        y0 = std::min(y0, p.points[i + 1]);
-        y1 = std::max(y1, p.points[i + 1]);
-    }
-    return std::max(x1 - x0, y1 - y0);
-}
-
-BakeShape single(BakePolygon polygon) {
-    BakeShape shape;
-    shape.polygons.push_back(std::move(polygon));
-    return shape;
-}
 
 // A cloud or crown: round lobes of varied size meeting in sharp notches.
 BakePolygon lobed(float radius, int lobes, float depth, uint32_t seed) {
@@ -136,8 +76,7 @@ BakePolygon piece(int kind, float size, uint32_t seed) {
 std::vector<BakeShape> designCloudShapes() {
     std::vector<BakeShape> shapes;
     shapes.push_back(single(lobed(0.5f, 6, 0.2f, 11u)));
-    // List 1: a large lobed cloud, a tree crown from below.
-    shapes.push_back(single(lobed(1.02f, 9, 0.24f, 12u)));
+    shapes.push_back(designBough());
     // A ridge of hills.
     shapes.push_back(single(alongX(
         -1.0f, 1.0f, 120,
@@ -168,19 +107,7 @@ std::vector<BakeShape> designLeafShapes() {
         [](float x) {
             return -0.07f * std::sqrt(std::max(0.0f, 1.0f - (x / 0.3f) * (x / 0.3f))) - 0.001f;
         })));
-    // List 10: a long feather, quill to the left, gently curved, its vanes
-    // notched where barbs split apart.
-    auto bend = [](float x) { return 0.1f * (1.0f - x * x); };
-    auto vane = [](float x, float breadth, float notchPhase) {
-        const float t = std::clamp((x + 0.9f) / 1.9f, 0.0f, 1.0f);
-        const float profile = breadth * std::pow(std::sin(kPi * std::pow(t, 0.8f)), 0.7f);
-        const float notch = std::max(0.0f, std::sin(t * 38.0f + notchPhase));
-        return std::max(profile * (1.0f - 0.18f * std::pow(notch, 8.0f)), 0.012f);
-    };
-    shapes.push_back(single(alongX(
-        -1.06f, 1.0f, 320,
-        [&](float x) { return bend(x) + (x < 0.999f ? vane(x, 0.2f, 0.0f) : 0.0f); },
-        [&](float x) { return bend(x) - vane(x, 0.15f, 1.7f); })));
+    shapes.push_back(designFeather());
     // An oak leaf: rounded lobes along both sides.
     shapes.push_back(single(alongX(
         -0.6f, 0.6f, 160,
@@ -226,28 +153,16 @@ std::vector<BakeShape> designLeafShapes() {
 std::vector<BakeShape> designPieceShapes() {
     std::vector<BakeShape> shapes;
     shapes.push_back(single(piece(2, 0.12f, 300u)));
-    // Shape 1: list 100, a medium ink splash. Its first polygon is a stray
-    // drop beside it: the falling piece 1001 is made of that polygon alone,
-    // and the later shape 2 replaces the list the splash itself would take.
+    // Shape 1: list 100, a ring of lobes. Its first polygon is a stray drop:
+    // the falling piece 1001 is made of that polygon alone, and the later
+    // shapes 2 to 12 replace the piece lists its lobes would take.
     BakeShape splash;
     BakePolygon drop = piece(0, 0.16f, 301u);
     transform(drop, 1.0f, 0.0f, 0.58f, -0.44f);
     splash.polygons.push_back(std::move(drop));
-    PaintRandom rays(302u);
-    std::vector<float> rayAngles, rayLengths;
-    for (int r = 0; r < 9; ++r) {
-        rayAngles.push_back(rays.range(0.0f, 2.0f * kPi));
-        rayLengths.push_back(rays.range(0.12f, 0.32f));
+    for (BakePolygon& lobe : designLobeRing()) {
+        splash.polygons.push_back(std::move(lobe));
     }
-    splash.polygons.push_back(polar(0.0f, 0.0f, 400, [&](float a) {
-        float r = 0.36f + 0.12f * (ringNoise(a, 2.5f, 303u) - 0.5f) +
-                  0.02f * (ringNoise(a, 12.0f, 304u) - 0.5f);
-        for (size_t k = 0; k < rayAngles.size(); ++k) {
-            const float d = std::remainder(a - rayAngles[k], 2.0f * kPi);
-            r += rayLengths[k] * std::exp(-(d * d) / (2.0f * 0.05f * 0.05f));
-        }
-        return r;
-    }));
     shapes.push_back(std::move(splash));
     // Shapes 2 to 32: falling pieces spanning 0.03 to 0.2 units.
     for (int k = 2; k <= 32; ++k) {

@@ -1,6 +1,6 @@
 // quillastra-capture: renders the show with no display, through the same
 // frame driver and show code the live program runs, on a fixed-step clock
-// and the decoded music addressed by that clock.
+// and the decoded music addressed by that clock (tools/frames).
 #include <GL/gl.h>
 #include <unistd.h>
 
@@ -16,93 +16,21 @@
 #include "base/png_writer.h"
 #include "capture_options.h"
 #include "demo/demo_start.h"
-#include "demo/frame_step.h"
-#include "demo/music_sources.h"
 #include "demo/show_seek.h"
 #include "platform/data_directory.h"
-#include "platform/headless_gl.h"
+#include "show_session.h"
 
 namespace {
-
-constexpr int64_t kTicksPerSecond = 1000000000;
-
-// Everything one capture works on.
-struct Session {
-    HeadlessGl gl;
-    DemoState state;
-    ClockedMusic music;
-    MusicSource source;
-    ClosingLatch closing;  // never set: a capture has no Escape
-    const Variant* variant = &multisampleVariant;
-    int64_t ticks = 0;  // the fixed-step counter, in nanoseconds
-};
 
 bool fail(const std::string& message) {
     std::fprintf(stderr, "quillastra-capture: %s\n", message.c_str());
     return false;
 }
 
-bool openSession(Session& s, const CaptureOptions& options) {
-    s.variant = options.singleSample ? &singleSampleVariant : &multisampleVariant;
-    const char* error = nullptr;
-    if (!openHeadlessGl(s.gl, options.width, options.height, s.variant->windowSamples, &error)) {
-        return fail(std::string("no OpenGL without a display (EGL): ") + error);
-    }
-    glViewport(0, 0, options.width, options.height);
-
-    // The show's own start-up, with its own messages.
-    LoadFailure failure;
-    const bool loaded = startShow(s.state, *s.variant, options.width, options.height, failure);
-    for (const std::string& warning : failure.warnings) {
-        std::fprintf(stderr, "%s\n", warning.c_str());
-    }
-    if (!loaded) {
-        std::fprintf(stderr, "%s: %s\n", failure.caption.c_str(), failure.text.c_str());
-        return false;
-    }
-    std::string reason;
-    if (!decodeMp3Mono(musicFile, s.music.audio, reason) || s.music.audio.rate <= 0) {
-        std::fprintf(stderr, "Quillastra  : Problem initializing FMod. \nNo sound file.\n%s\n",
-                     reason.c_str());
-        return false;
-    }
-    if (!openSpectrumAnalyser(s.music.analyser)) {
-        return fail("the spectrum analyser could not be set up");
-    }
-    s.music.time = &s.state.demo.demoTime;
-    s.source = clockedMusicSource(s.music);
-    s.state.music = &s.source;
-    s.state.counter = CounterSource{&s.ticks, [](void* t) { return *static_cast<int64_t*>(t); },
-                                    [](void*) { return kTicksPerSecond; }};
-    startDemoClock(s.state);
-    return true;
-}
-
-// Draws one frame `step` seconds of demo time after the previous one.
-FrameOutcome drawFrame(Session& s, double step) {
-    // The clock record restarts where the undrawn steps left the demo time.
-    const double demoTime = s.state.demo.demoTime;
-    resetClock(s.state.clock, s.state.counter);
-    s.state.clock.lastClock = readClock(s.state.clock, s.state.counter);
-    s.state.demo.demoTime = demoTime;
-    s.ticks += std::llround(step * kTicksPerSecond);
-    return stepFrame(s.state, s.closing, *s.variant);
-}
-
-void readFrame(const CaptureOptions& options, std::vector<uint8_t>& pixels, int channels) {
-    pixels.resize(static_cast<size_t>(options.width) * options.height * channels);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, options.width, options.height, channels == 4 ? GL_RGBA : GL_RGB,
-                 GL_UNSIGNED_BYTE, pixels.data());
-}
-
-int captureFrame(Session& s, const CaptureOptions& options) {
-    advanceNearShowTime(s.state, options.showTime);
-    // The last step lands exactly on the show time asked for.
-    const double step = stepToShowTime(s.state, options.showTime);
-    drawFrame(s, step);
+int captureFrame(ShowSession& s, const CaptureOptions& options) {
+    drawFrameAtShowTime(s, options.showTime);
     std::vector<uint8_t> pixels;
-    readFrame(options, pixels, 3);
+    readFrame(s, pixels, 3);
     if (!writePng(options.out, pixels.data(), options.width, options.height, 3, true)) {
         return fail("cannot write " + options.out), 1;
     }
@@ -167,7 +95,7 @@ int stopSignal() {
     return 0;
 }
 
-int captureVideo(Session& s, const CaptureOptions& options) {
+int captureVideo(ShowSession& s, const CaptureOptions& options) {
     const double end = options.to >= 0 ? options.to : s.variant->endTime;
     const double step = 1.0 / options.fps;
     while (s.state.demo.demoTime + step <= options.from) {
@@ -214,7 +142,7 @@ int captureVideo(Session& s, const CaptureOptions& options) {
         const FrameOutcome outcome = drawFrame(s, frame == 0 ? 0.0 : step);
         glFinish();
         const auto drawEnd = Clock::now();
-        readFrame(options, pixels, 4);
+        readFrame(s, pixels, 4);
         written = std::fwrite(pixels.data(), 1, pixels.size(), pipe) == pixels.size();
         if (!written) {
             stopped = stopSignal();
@@ -316,13 +244,15 @@ int main(int argc, char** argv) {
         return fail("cannot enter the data directory " + data.directory), 1;
     }
     std::signal(SIGPIPE, SIG_IGN);  // a failing ffmpeg is reported, not fatal
-    Session session;
+    ShowSession session;
+    std::string error;
     int result = 1;
-    if (openSession(session, options)) {
+    if (openShowSession(session, options.width, options.height, options.singleSample,
+                        "quillastra-capture", error)) {
         result = options.video ? captureVideo(session, options) : captureFrame(session, options);
+    } else {
+        std::fprintf(stderr, "%s", error.c_str());
     }
-    session.state.show.reset();
-    closeSpectrumAnalyser(session.music.analyser);
-    closeHeadlessGl(session.gl);
+    closeShowSession(session);
     return result;
 }

@@ -1,0 +1,116 @@
+#include "show_session.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "demo/demo_start.h"
+#include "demo/show_seek.h"
+
+namespace {
+
+constexpr int64_t kTicksPerSecond = 1000000000;
+
+SessionClocks clocksOf(const ShowSession& s) {
+    const Show& show = *s.state.show;
+    return SessionClocks{show.stepPhase, show.showTime, show.random,   show.runtimeRandom,
+                         s.state.clock,  s.state.demo,  s.state.frame, s.ticks};
+}
+
+}  // namespace
+
+bool openShowSession(ShowSession& s, int width, int height, bool singleSample, const char* tool,
+                     std::string& error) {
+    const auto fail = [&](const std::string& message) {
+        error = std::string(tool) + ": " + message + "\n";
+        return false;
+    };
+    s.variant = singleSample ? &singleSampleVariant : &multisampleVariant;
+    const char* reason = nullptr;
+    if (!openHeadlessGl(s.gl, width, height, s.variant->windowSamples, &reason)) {
+        return fail(std::string("no OpenGL without a display (EGL): ") + reason);
+    }
+    glViewport(0, 0, width, height);
+
+    // The show's own start-up, with its own messages.
+    LoadFailure failure;
+    const bool loaded = startShow(s.state, *s.variant, width, height, failure);
+    for (const std::string& warning : failure.warnings) {
+        std::fprintf(stderr, "%s\n", warning.c_str());
+    }
+    if (!loaded) {
+        error = failure.caption + ": " + failure.text + "\n";
+        return false;
+    }
+    std::string why;
+    if (!decodeMp3Mono(musicFile, s.music.audio, why) || s.music.audio.rate <= 0) {
+        error = "Quillastra  : Problem initializing FMod. \nNo sound file.\n" + why + "\n";
+        return false;
+    }
+    if (!openSpectrumAnalyser(s.music.analyser)) {
+        return fail("the spectrum analyser could not be set up");
+    }
+    s.music.time = &s.state.demo.demoTime;
+    s.source = clockedMusicSource(s.music);
+    s.state.music = &s.source;
+    s.state.counter = CounterSource{&s.ticks, [](void* t) { return *static_cast<int64_t*>(t); },
+                                    [](void*) { return kTicksPerSecond; }};
+    startDemoClock(s.state);
+    s.started = clocksOf(s);
+    return true;
+}
+
+void closeShowSession(ShowSession& s) {
+    s.state.show.reset();
+    closeSpectrumAnalyser(s.music.analyser);
+    closeHeadlessGl(s.gl);
+}
+
+FrameOutcome drawFrame(ShowSession& s, double step) {
+    // The clock record restarts where the undrawn steps left the demo time.
+    const double demoTime = s.state.demo.demoTime;
+    resetClock(s.state.clock, s.state.counter);
+    s.state.clock.lastClock = readClock(s.state.clock, s.state.counter);
+    s.state.demo.demoTime = demoTime;
+    s.ticks += std::llround(step * kTicksPerSecond);
+    return stepFrame(s.state, s.closing, *s.variant);
+}
+
+FrameOutcome drawFrameAtShowTime(ShowSession& s, double showTime) {
+    advanceNearShowTime(s.state, showTime);
+    // The last step lands exactly on the show time asked for.
+    return drawFrame(s, stepToShowTime(s.state, showTime));
+}
+
+void rewindShowSession(ShowSession& s) {
+    Show& show = *s.state.show;
+    const SessionClocks& c = s.started;
+    show.stepPhase = c.stepPhase;
+    show.showTime = c.showTime;
+    show.random = c.random;
+    // The first world's towers draw from the runtime's generator, which
+    // nothing reseeds: a fresh process starts it from its first state.
+    show.runtimeRandom = c.runtimeRandom;
+    s.state.clock = c.clock;
+    s.state.demo = c.demo;
+    s.state.frame = c.frame;
+    s.ticks = c.ticks;
+}
+
+double showTimeAtEnd(ShowSession& s) {
+    rewindShowSession(s);
+    while (s.state.demo.demoTime <= s.variant->endTime) {
+        advanceUndrawn(s.state, kSeekStep);
+    }
+    const double end = s.state.show->showTime;
+    rewindShowSession(s);
+    return end;
+}
+
+void readFrame(const ShowSession& s, std::vector<uint8_t>& pixels, int channels) {
+    pixels.resize(static_cast<size_t>(s.gl.width) * s.gl.height * channels);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.gl.width, s.gl.height, channels == 4 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE,
+                 pixels.data());
+}
