@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/crawler.h"
+#include "effects/limb_pairs.h"
 #include "support/gl_test.h"
 
 namespace {

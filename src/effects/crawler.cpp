@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effects/figure_geometry.h"
+#include "effects/limb_pairs.h"
 #include "render/draw_helpers.h"
 
 namespace {
@@ -61,50 +62,14 @@ void drawBody(const Path& path, double position, double stretch, double size) {
     glEnd();
 }
 
-// The extra turns and leg shapes of the stations that carry legs.
-struct LegPair {
-    int station;
-    double turnLeft, turnRight;
-    float lengthLeft, lengthRight;  // the right leg grows along -E
-    double bendLeft, bendRight;
-};
-constexpr LegPair kLegPairs[] = {
+// The extra turns and leg shapes of the stations that carry legs; the right
+// legs grow along -side.
+constexpr LimbPair kLegPairs[] = {
     {4, -0.5, 0.5, 1.0f, -1.0f, 1.0, -1.0},
     {5, -0.2, 0.2, 0.7f, -0.7f, 0.1, -0.1},
     {6, 0.2, -0.2, 0.7f, -0.7f, -0.9, 0.9},
     {9, 0.8, -0.8, 1.0f, -1.0f, 0.0, 0.0},
 };
-
-void drawLegs(const Path& path, double position, double stretch, double size) {
-    if (!(10.0 * size > 2.0)) {
-        return;
-    }
-    for (int j = 2; j < 10.0 * size; ++j) {
-        const LegPair* pair = nullptr;
-        for (const LegPair& candidate : kLegPairs) {
-            if (candidate.station == j) {
-                pair = &candidate;
-            }
-        }
-        if (pair == nullptr) {
-            continue;
-        }
-        const double x = 0.02 * j;
-        const float taper = bodyTaper(x);
-        const Vec4 p1 = pathPoint(path, position + 10.0 * stretch * x);
-        const Vec4 p2 = pathPoint(path, position + 10.0 * stretch * 0.02 * (j + 1));
-        Vec4 w = sideOf(unitStep(p1, p2));
-        const Vec4 left = vecAdd(p1, vecScale(w, 0.1f * taper));
-        const Vec4 right = vecSub(p1, vecScale(w, 0.1f * taper));
-        Vec4 e = w;
-        w = turnedAboutZ(w, 0.3 * std::sin(1.2 * j - 3.3 * position));
-        e = turnedAboutZ(e, -0.3 * std::sin(1.2 * j + 2.0 - 3.3 * position));
-        w = turnedAboutZ(w, pair->turnLeft);
-        e = turnedAboutZ(e, pair->turnRight);
-        narrowLeafStrip(left, vecScale(w, pair->lengthLeft), pair->bendLeft);
-        narrowLeafStrip(right, vecScale(e, pair->lengthRight), pair->bendRight);
-    }
-}
 
 }  // namespace
 
@@ -115,21 +80,6 @@ void drawCrawler(const Path& path, double position, double gate, double stretch,
     }
     drawHead(path, position, showHead);
     drawBody(path, position, stretch, size);
-    drawLegs(path, position, stretch, size);
-}
-
-void narrowLeafStrip(const Vec4& base, const Vec4& direction, double bend) {
-    Vec4 heading = direction;
-    glBegin(GL_QUAD_STRIP);
-    for (int i = 0; i < 9; ++i) {
-        heading = turnedAboutZ(heading, -0.04 * bend);
-        if (i == 4) {
-            heading = turnedAboutZ(heading, -0.12 * bend);
-        }
-        const Vec4 spine = vecAdd(base, vecScale(heading, 0.14f * i));
-        const Vec4 side = vecScale(sideOf(heading), 0.05f);
-        planeVertex(vecAdd(spine, side));
-        planeVertex(vecSub(spine, side));
-    }
-    glEnd();
+    drawLimbPairs(path, position, size, kLegPairs,
+                  LimbLayout{10.0 * stretch, 1.0f, 0.1f, 0.0f, 0.3});
 }

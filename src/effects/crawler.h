@@ -13,9 +13,3 @@
 // Draws no random values.
 void drawCrawler(const Path& path, double position, double gate, double stretch, double size,
                  bool showHead);
-
-// A thin leg: a quad strip of nine pairs 0.1 wide along `direction` from
-// `base`, the direction turning by -0.04 * bend before every pair (and by a
-// further -0.12 * bend before the fifth), so that the strip curls. About 1.1
-// times as long as the direction. Current colour and texture state.
-void narrowLeafStrip(const Vec4& base, const Vec4& direction, double bend);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/crawler.h"
 #include "effects/figure_geometry.h"
+#include "effects/limb_pairs.h"
 #include "render/draw_helpers.h"
 
 namespace {
@@ -97,13 +97,7 @@ double sproutBulge(int i, double x) {
 // The body is 0.7 times as wide as a crawler's, matching its 0.7-scaled twigs.
 constexpr double kSproutHalfWidth = 0.14;
 
-struct TwigPair {
-    int station;
-    double turnLeft, turnRight;
-    float lengthLeft, lengthRight;
-    double bendLeft, bendRight;
-};
-constexpr TwigPair kTwigPairs[] = {
+constexpr LimbPair kTwigPairs[] = {
     {3, -0.1, 0.5, 1.0f, 1.0f, 1.0, -1.0},
     {5, -0.2, 0.2, 0.7f, 0.7f, 0.1, -0.1},
     {7, 0.2, -0.2, 0.7f, 0.7f, -0.9, 0.9},
@@ -122,38 +116,6 @@ void drawSproutBody(const Path& path, double position, double width, double alph
         planeVertex(vecSub(centre, vecScale(side, half)));
     }
     glEnd();
-}
-
-void drawTwigs(const Path& path, double position, double width, double alpha, double curl) {
-    if (!(10.0 * alpha > 2.0)) {
-        return;
-    }
-    for (int j = 2; j < 10.0 * alpha; ++j) {
-        const TwigPair* pair = nullptr;
-        for (const TwigPair& candidate : kTwigPairs) {
-            if (candidate.station == j) {
-                pair = &candidate;
-            }
-        }
-        if (pair == nullptr) {
-            continue;
-        }
-        const double x = 0.02 * j;
-        const float taper = bodyTaper(x);
-        const Vec4 p1 = pathPoint(path, position + 7.0 * width * x);
-        const Vec4 p2 = pathPoint(path, position + 7.0 * width * 0.02 * (j + 1));
-        Vec4 s = vecScale(sideOf(unitStep(p1, p2)), 0.7f);
-        const Vec4 shift = vecScale(s, static_cast<float>(curl / 0.7));
-        const Vec4 left = vecAdd(vecAdd(p1, vecScale(s, 0.07f * taper)), shift);
-        const Vec4 right = vecAdd(vecSub(p1, vecScale(s, 0.07f * taper)), shift);
-        Vec4 o = s;
-        s = turnedAboutZ(s, 0.6 * std::sin(1.2 * j - 3.3 * position));
-        o = turnedAboutZ(o, -0.6 * std::sin(1.2 * j + 2.0 - 3.3 * position));
-        s = turnedAboutZ(s, pair->turnLeft);
-        o = turnedAboutZ(o, pair->turnRight);
-        narrowLeafStrip(left, vecScale(s, pair->lengthLeft), pair->bendLeft);
-        narrowLeafStrip(right, vecScale(o, pair->lengthRight), pair->bendRight);
-    }
 }
 
 }  // namespace
@@ -185,5 +147,6 @@ void sproutTrail(const Path& path, double position, double width, double alpha, 
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     drawSproutBody(path, position, width, alpha);
-    drawTwigs(path, position, width, alpha, curl);
+    drawLimbPairs(path, position, alpha, kTwigPairs,
+                  LimbLayout{7.0 * width, 0.7f, 0.07f, static_cast<float>(curl / 0.7), 0.6});
 }

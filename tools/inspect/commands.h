@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <vector>
 
 // One subcommand of quillastra-inspect: `quillastra-inspect NAME ARGS...`.
@@ -20,3 +21,13 @@ struct InspectRegistration {
         inspectCommands().push_back(command);
     }
 };
+
+// The exit code of a command's last write: 0 when `written`, otherwise the
+// failure code after "WHO: cannot write PATH" on standard error.
+inline int writeOutcome(bool written, const char* who, const char* path, int failure = 1) {
+    if (!written) {
+        std::fprintf(stderr, "%s: cannot write %s\n", who, path);
+        return failure;
+    }
+    return 0;
+}

@@ -395,11 +395,8 @@ int runContact(int argc, char** argv) {
             label(sheet, c.x, c.y + kShapeCell + 3, text);
         }
     }
-    if (!writePng(argv[1], sheet.rgb.data(), sheet.width, sheet.height, 3, false)) {
-        std::fprintf(stderr, "quillastra-inspect: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return writeOutcome(writePng(argv[1], sheet.rgb.data(), sheet.width, sheet.height, 3, false),
+                        "quillastra-inspect", argv[1]);
 }
 
 const InspectRegistration registration{

@@ -49,11 +49,8 @@ int runJpeg(int argc, char** argv) {
     }
     std::fprintf(file, "P%c\n%d %d\n255\n", grey ? '5' : '6', decoder.width, decoder.height);
     const bool written = std::fwrite(pixels.data(), 1, pixels.size(), file) == pixels.size();
-    if (std::fclose(file) != 0 || !written) {
-        std::fprintf(stderr, "jpeg: cannot write %s\n", argv[1]);
-        return 2;
-    }
-    return 0;
+    const bool closed = std::fclose(file) == 0;
+    return writeOutcome(closed && written, "jpeg", argv[1], 2);
 }
 
 const InspectRegistration registration{

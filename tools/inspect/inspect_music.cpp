@@ -333,11 +333,8 @@ int runMusic(int argc, char** argv) {
     drawText(c, 6, zoomPanel.top + 4, zoomTitle, textColour);
 
     closeSpectrumAnalyser(analysis.analyser);
-    if (!writePng(argv[1], c.pixels.data(), c.width, c.height, 3, false)) {
-        std::fprintf(stderr, "quillastra-inspect music: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return writeOutcome(writePng(argv[1], c.pixels.data(), c.width, c.height, 3, false),
+                        "quillastra-inspect music", argv[1]);
 }
 
 const InspectRegistration registration{

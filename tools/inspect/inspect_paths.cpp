@@ -108,11 +108,7 @@ int runPaths(int argc, char** argv) {
                       group.paths.size(), b.minX, b.maxX, b.minY, b.maxY);
         svg.text(x0 + 6, y0 + 14, 10, label);
     }
-    if (!svg.finish()) {
-        std::fprintf(stderr, "paths: cannot write %s\n", argv[0]);
-        return 1;
-    }
-    return 0;
+    return writeOutcome(svg.finish(), "paths", argv[0]);
 }
 
 const InspectRegistration registration{

@@ -76,11 +76,7 @@ int runShapes(int argc, char** argv) {
                  std::to_string(points) + " points";
         svg.text(cx - kCell / 2 + 4, cy + kCell / 2 - 6, 9, label);
     }
-    if (!svg.finish()) {
-        std::fprintf(stderr, "shapes: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return writeOutcome(svg.finish(), "shapes", argv[1]);
 }
 
 const InspectRegistration registration{
