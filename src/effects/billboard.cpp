@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "render/screen_quad.h"
+
 namespace {
 
 void faceViewer(double angle, double sx, double sy) {
@@ -18,28 +20,15 @@ void faceViewer(double angle, double sx, double sy) {
     glRotated(angle, 0.0, 0.0, 1.0);
 }
 
-void drawWindowQuad(double u0, double v0, double u1, double v1) {
-    glBegin(GL_QUADS);
-    glTexCoord2d(u0, v0);
-    glVertex3f(-1.0f, -1.0f, 0.0f);
-    glTexCoord2d(u1, v0);
-    glVertex3f(1.0f, -1.0f, 0.0f);
-    glTexCoord2d(u1, v1);
-    glVertex3f(1.0f, 1.0f, 0.0f);
-    glTexCoord2d(u0, v1);
-    glVertex3f(-1.0f, 1.0f, 0.0f);
-    glEnd();
-}
-
 }  // namespace
 
 void drawBillboardTiled(double angle, double sx, double sy) {
     faceViewer(angle, sx, sy);
-    drawWindowQuad(0.0, 0.0, 4.0, 4.0);
+    drawUnitSquare(0.0, 0.0, 4.0, 4.0);
 }
 
 void drawBillboardWindow(double angle, double sx, double sy, double uStart, double vStart,
                          double size) {
     faceViewer(angle, sx, sy);
-    drawWindowQuad(uStart, vStart, uStart + size, vStart + size);
+    drawUnitSquare(uStart, vStart, uStart + size, vStart + size);
 }

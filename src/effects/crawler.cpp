@@ -7,20 +7,9 @@
 #include "effects/figure_geometry.h"
 #include "effects/limb_pairs.h"
 #include "render/draw_helpers.h"
+#include "render/screen_quad.h"
 
 namespace {
-
-// Width factor of body station s: a thick neck, a rippled middle, a wider rump
-// with a narrow last ring.
-double stationBulge(int s, double x) {
-    if (s < 3) {
-        return 2.0;
-    }
-    if (s <= 8) {
-        return 1.0 + 0.1 * std::sin(48.0 * x);
-    }
-    return s == 10 ? 1.0 : 1.5;
-}
 
 void drawHead(const Path& path, double position, bool showHead) {
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -31,16 +20,7 @@ void drawHead(const Path& path, double position, bool showHead) {
     glTranslated(p.x, p.y, 0.0);
     if (showHead) {
         glScaled(2.0, 2.0, 0.0);
-        glBegin(GL_QUADS);
-        glTexCoord2f(0.0f, 0.0f);
-        glVertex2f(-1.0f, -1.0f);
-        glTexCoord2f(1.0f, 0.0f);
-        glVertex2f(1.0f, -1.0f);
-        glTexCoord2f(1.0f, 1.0f);
-        glVertex2f(1.0f, 1.0f);
-        glTexCoord2f(0.0f, 1.0f);
-        glVertex2f(-1.0f, 1.0f);
-        glEnd();
+        drawUnitSquare(0.0, 0.0, 1.0, 1.0);
     }
     glPopMatrix();
     glDisable(GL_BLEND);
@@ -55,7 +35,7 @@ void drawBody(const Path& path, double position, double stretch, double size) {
         const Vec4 centre = pathPoint(path, position + 10.0 * stretch * x);
         const Vec4 ahead = pathPoint(path, position + 10.0 * stretch * (x + 0.02));
         const Vec4 side = sideOf(vecSub(ahead, centre));
-        const float half = static_cast<float>(0.2 * bodyTaper(x) * stationBulge(s, x));
+        const float half = static_cast<float>(0.2 * bodyTaper(x) * bodyBulge(s, x));
         planeVertex(vecAdd(centre, vecScale(side, half)));
         planeVertex(vecSub(centre, vecScale(side, half)));
     }

@@ -34,3 +34,30 @@ Vec4 turnedAboutZ(Vec4 v, double angle) {
 void planeVertex(const Vec4& p) {
     glVertex3f(p.x, p.y, 0.0f);
 }
+
+double bodyBulge(int s, double x) {
+    if (s < 3) {
+        return 2.0;
+    }
+    if (s <= 8) {
+        return 1.0 + 0.1 * std::sin(48.0 * x);
+    }
+    return s == 10 ? 1.0 : 1.5;
+}
+
+void curlingStrip(const Vec4& base, const Vec4& direction, double bend, float spacing,
+                  float halfWidth, double kink) {
+    Vec4 heading = direction;
+    glBegin(GL_QUAD_STRIP);
+    for (int i = 0; i < 9; ++i) {
+        heading = turnedAboutZ(heading, -0.04 * bend);
+        if (i == 4 && kink != 0.0) {
+            heading = turnedAboutZ(heading, -kink * bend);
+        }
+        const Vec4 spine = vecAdd(base, vecScale(heading, spacing * i));
+        const Vec4 side = vecScale(sideOf(heading), halfWidth);
+        planeVertex(vecAdd(spine, side));
+        planeVertex(vecSub(spine, side));
+    }
+    glEnd();
+}

@@ -23,6 +23,17 @@ Vec4 unitStep(const Vec4& a, const Vec4& b);
 // body that runs over x in [0, 0.2], full width in between.
 float bodyTaper(double x);
 
+// The width factor of body station s at x = 0.02 s: a thick neck, a rippled
+// middle, a wider rump with a narrow last ring.
+double bodyBulge(int s, double x);
+
+// A curling quad strip of nine vertex pairs along `direction` from `base`,
+// `spacing` direction lengths apart and 2 * halfWidth wide; the direction
+// turns by -0.04 * bend before every pair and by a further -kink * bend
+// before the fifth. Current colour and texture state.
+void curlingStrip(const Vec4& base, const Vec4& direction, double bend, float spacing,
+                  float halfWidth, double kink);
+
 // v turned about z by angle radians.
 Vec4 turnedAboutZ(Vec4 v, double angle);
 

@@ -81,19 +81,6 @@ void drawLeaves(const Path& path, double x) {
     }
 }
 
-// Width factor of shoot station i: swollen near the root, rippled in the
-// middle, wider again at the end with a narrow tenth ring (the crawler's
-// body profile).
-double sproutBulge(int i, double x) {
-    if (i < 3) {
-        return 2.0;
-    }
-    if (i <= 8) {
-        return 1.0 + 0.1 * std::sin(48.0 * x);
-    }
-    return i == 10 ? 1.0 : 1.5;
-}
-
 // The body is 0.7 times as wide as a crawler's, matching its 0.7-scaled twigs.
 constexpr double kSproutHalfWidth = 0.14;
 
@@ -111,7 +98,7 @@ void drawSproutBody(const Path& path, double position, double width, double alph
         const Vec4 centre = pathPoint(path, position + 7.0 * width * x);
         const Vec4 ahead = pathPoint(path, position + 7.0 * width * 0.02 * (i + 1));
         const Vec4 side = sideOf(vecSub(ahead, centre));
-        const float half = static_cast<float>(kSproutHalfWidth * bodyTaper(x) * sproutBulge(i, x));
+        const float half = static_cast<float>(kSproutHalfWidth * bodyTaper(x) * bodyBulge(i, x));
         planeVertex(vecAdd(centre, vecScale(side, half)));
         planeVertex(vecSub(centre, vecScale(side, half)));
     }
@@ -121,16 +108,7 @@ void drawSproutBody(const Path& path, double position, double width, double alph
 }  // namespace
 
 void leafStrip(const Vec4& base, const Vec4& direction, double bend) {
-    Vec4 heading = direction;
-    glBegin(GL_QUAD_STRIP);
-    for (int i = 0; i < 9; ++i) {
-        heading = turnedAboutZ(heading, -0.04 * bend);
-        const Vec4 spine = vecAdd(base, vecScale(heading, 0.1f * i));
-        const Vec4 side = vecScale(sideOf(heading), 0.1f);
-        planeVertex(vecAdd(spine, side));
-        planeVertex(vecSub(spine, side));
-    }
-    glEnd();
+    curlingStrip(base, direction, bend, 0.1f, 0.1f, 0.0);
 }
 
 void leafTrail(const Path& path, double x) {

@@ -1,7 +1,5 @@
 #include "effects/limb_pairs.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 
 #include "effects/figure_geometry.h"
@@ -49,17 +47,5 @@ void drawLimbPairs(const Path& path, double position, double growth,
 }
 
 void narrowLeafStrip(const Vec4& base, const Vec4& direction, double bend) {
-    Vec4 heading = direction;
-    glBegin(GL_QUAD_STRIP);
-    for (int i = 0; i < 9; ++i) {
-        heading = turnedAboutZ(heading, -0.04 * bend);
-        if (i == 4) {
-            heading = turnedAboutZ(heading, -0.12 * bend);
-        }
-        const Vec4 spine = vecAdd(base, vecScale(heading, 0.14f * i));
-        const Vec4 side = vecScale(sideOf(heading), 0.05f);
-        planeVertex(vecAdd(spine, side));
-        planeVertex(vecSub(spine, side));
-    }
-    glEnd();
+    curlingStrip(base, direction, bend, 0.14f, 0.05f, 0.12);
 }

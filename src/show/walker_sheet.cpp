@@ -1,8 +1,8 @@
 #include "show/walker_sheet.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
+
+#include "render/screen_quad.h"
 
 int walkerFrame(double clock) {
     // Clocks are positive inside every walker window; a negative or huge one
@@ -19,14 +19,5 @@ void walkerQuad(int k) {
     const float u1 = u0 + 1.0f / 16.0f;
     const float v0 = k < 16 ? 0.0f : 0.5f;
     const float v1 = v0 + 0.5f;
-    glBegin(GL_QUADS);
-    glTexCoord2f(u0, v0);
-    glVertex3f(-1.0f, -1.0f, 0.0f);
-    glTexCoord2f(u1, v0);
-    glVertex3f(1.0f, -1.0f, 0.0f);
-    glTexCoord2f(u1, v1);
-    glVertex3f(1.0f, 1.0f, 0.0f);
-    glTexCoord2f(u0, v1);
-    glVertex3f(-1.0f, 1.0f, 0.0f);
-    glEnd();
+    drawUnitSquare(u0, v0, u1, v1);
 }
