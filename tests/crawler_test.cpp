@@ -10,15 +10,6 @@ namespace {
 
 using Crawler = GlTest;
 
-// Control points one unit apart along the x axis.
-Path straightLine(int count) {
-    Path path;
-    for (int i = 0; i < count; ++i) {
-        appendPoint(path, makeVec(static_cast<float>(i), 0.0f, 0.0f), 0.5f);
-    }
-    return path;
-}
-
 bool isBlack(const FeedbackPolygon& polygon) {
     for (const FeedbackVertex& v : polygon.vertices) {
         if (v.r != 0.0f || v.g != 0.0f || v.b != 0.0f) {

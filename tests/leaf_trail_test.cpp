@@ -9,14 +9,6 @@ namespace {
 
 using LeafTrail = GlTest;
 
-Path straightLine(int count) {
-    Path path;
-    for (int i = 0; i < count; ++i) {
-        appendPoint(path, makeVec(static_cast<float>(i), 0.0f, 0.0f), 0.5f);
-    }
-    return path;
-}
-
 struct DrawState {
     bool blend, texture;
     GLint blendSource, blendDestination;

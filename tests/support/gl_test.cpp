@@ -89,3 +89,11 @@ Bounds boundsOf(const std::vector<FeedbackVertex>& vertices) {
     }
     return b;
 }
+
+Path straightLine(int count) {
+    Path path;
+    for (int i = 0; i < count; ++i) {
+        appendPoint(path, makeVec(static_cast<float>(i), 0.0f, 0.0f), 0.5f);
+    }
+    return path;
+}

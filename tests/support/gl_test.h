@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/path.h"
 #include "platform/headless_gl.h"
 
 // Gives each test its own headless OpenGL context with a 200 x 200 surface and
@@ -40,3 +41,7 @@ struct Bounds {
     float minX, minY, maxX, maxY;
 };
 Bounds boundsOf(const std::vector<FeedbackVertex>& vertices);
+
+// `count` control points one unit apart along the x axis, each 0.5 wide: the
+// straight track the figure tests lay their figures on.
+Path straightLine(int count);

@@ -17,6 +17,7 @@
 #include "capture_options.h"
 #include "demo/demo_start.h"
 #include "demo/show_seek.h"
+#include "output_file.h"
 #include "platform/data_directory.h"
 #include "show_session.h"
 
@@ -202,19 +203,6 @@ int captureVideo(ShowSession& s, const CaptureOptions& options) {
 
 std::string absolute(const std::string& path) {
     return path.empty() ? path : std::filesystem::absolute(path).string();
-}
-
-bool outputWritable(const std::string& path) {
-    const bool existed = std::filesystem::exists(path);
-    FILE* f = std::fopen(path.c_str(), "ab");
-    if (f == nullptr) {
-        return false;
-    }
-    std::fclose(f);
-    if (!existed) {
-        std::filesystem::remove(path);
-    }
-    return true;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "base/png_writer.h"
 #include "canvas.h"
 #include "commands.h"
+#include "output_file.h"
 #include "show_session.h"
 #include "timeline_options.h"
 
@@ -30,19 +31,6 @@ constexpr Colour kInk{235, 232, 220};
 int fail(const std::string& message, int code) {
     std::fprintf(stderr, "quillastra-inspect: %s\n", message.c_str());
     return code;
-}
-
-bool writable(const std::string& path) {
-    const bool existed = std::filesystem::exists(path);
-    FILE* f = std::fopen(path.c_str(), "ab");
-    if (f == nullptr) {
-        return false;
-    }
-    std::fclose(f);
-    if (!existed) {
-        std::filesystem::remove(path);
-    }
-    return true;
 }
 
 // Show times from `from` to `to`, both included when they fall on the step.
@@ -123,7 +111,7 @@ int runTimeline(int argc, char** argv) {
     }
     // The output is the caller's path, taken before the data directory moves us.
     const std::string out = std::filesystem::absolute(options.out).string();
-    if (!writable(out)) {
+    if (!outputWritable(out)) {
         return fail("cannot write " + out, 1);
     }
     if (chdir(options.dataDir.c_str()) != 0) {
