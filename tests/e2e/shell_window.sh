@@ -20,20 +20,39 @@ click_dialog() {
     xdotool mousemove $((dx + $2 * dw / 179)) $((dy + $3 * dh / 88)) click 1
 }
 
+# start_program NAME PROGRAM: starts the program in the data directory, its
+# output in $work/NAME.out and .err, and waits for its setup dialog, whose
+# window id it leaves in program_dialog.
+start_program() {
+    local name=$1 program=$2
+    (cd "$data" && SDL_AUDIODRIVER=dummy exec "$build/$program" >"$work/$name.out" \
+        2>"$work/$name.err") &
+    program_pid=$!
+    wait_for 30 "the setup dialog" xdotool search --name 'Quillastra by TRN'
+    program_dialog=$(xdotool search --name 'Quillastra by TRN' | head -n1)
+    wait_for 10 "the dialog to be shown" map_state_is "$program_dialog" IsViewable
+}
+
+# expect_clean_end NAME WAITING_FOR AFTER: waits for the program to end, which
+# must be with exit code 0 and nothing on standard error.
+expect_clean_end() {
+    local name=$1
+    wait_for 60 "$2" process_gone
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" = 0 ] || fail "$name ended with exit code $status$3"
+    [ ! -s "$work/$name.err" ] || fail "$name wrote to standard error"
+}
+
 # run_show NAME PROGRAM MODE INPUT: MODE is "fullscreen" (Enter in the dialog)
 # or "windowed-16x9" ("Windowed" and "Force 16:9" on, then "Run ... "), INPUT
 # "keyboard" (Tab, Space, Enter) or "mouse" (clicks on the buttons).
 run_show() {
     local name=$1 program=$2 mode=$3 input=$4
     echo "== $name: $mode, $input"
-    (cd "$data" && SDL_AUDIODRIVER=dummy exec "$build/$program" >"$work/$name.out" \
-        2>"$work/$name.err") &
-    program_pid=$!
-
-    wait_for 30 "the setup dialog" xdotool search --name 'Quillastra by TRN'
-    local dialog
-    dialog=$(xdotool search --name 'Quillastra by TRN' | head -n1)
-    wait_for 10 "the dialog to be shown" map_state_is "$dialog" IsViewable
+    start_program "$name" "$program"
+    local dialog=$program_dialog
     read -r dx dy dw dh _ < <(geometry "$dialog")
     # Centred on the screen (the title bar may shift it a little).
     [ $((2 * dx + dw - screen_width)) -le 4 ] && [ $((screen_width - 2 * dx - dw)) -le 4 ] ||
@@ -119,12 +138,7 @@ run_show() {
         read -r left _ top _ < <(frame_extents "$window")
         xdotool mousemove $((x - left + top / 2 + 1)) $((y - top / 2)) click 1
     fi
-    wait_for 60 "the show to end" process_gone
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=""
-    [ "$status" = 0 ] || fail "$name ended with exit code $status"
-    [ ! -s "$work/$name.err" ] || fail "$name wrote to standard error"
+    expect_clean_end "$name" "the show to end" ""
     xdotool search --name '= Quillastra TRN 2008 =' >/dev/null 2>&1 &&
         fail "the show's window is still there"
     echo "   ok: ${w}x$h at $x,$y, minimised, restored, closed with exit code 0"
@@ -134,21 +148,11 @@ run_show() {
 run_quit() {
     local name=$1 program=$2
     echo "== $name: Escape in the dialog"
-    (cd "$data" && SDL_AUDIODRIVER=dummy exec "$build/$program" >"$work/$name.out" \
-        2>"$work/$name.err") &
-    program_pid=$!
-    wait_for 30 "the setup dialog" xdotool search --name 'Quillastra by TRN'
-    local dialog
-    dialog=$(xdotool search --name 'Quillastra by TRN' | head -n1)
-    wait_for 10 "the dialog to be shown" map_state_is "$dialog" IsViewable
+    start_program "$name" "$program"
+    local dialog=$program_dialog
     timeout 10 xdotool windowactivate --sync "$dialog" || fail "the dialog cannot be activated"
     xdotool key Escape
-    wait_for 60 "the program to end" process_gone
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=""
-    [ "$status" = 0 ] || fail "$name ended with exit code $status after Quit"
-    [ ! -s "$work/$name.err" ] || fail "$name wrote to standard error"
+    expect_clean_end "$name" "the program to end" " after Quit"
     xdotool search --name '= Quillastra TRN 2008 =' >/dev/null 2>&1 &&
         fail "a show window was opened"
     echo "   ok: ended with exit code 0 and opened no window"
