@@ -15,6 +15,7 @@
 #include "show/show_camera.h"
 #include "support/gl_test.h"
 #include "support/test_pictures.h"
+#include "support/test_show_data.h"
 
 namespace {
 
@@ -23,23 +24,9 @@ constexpr int kSize = 200;  // the GlTest surface
 // One square polygon of half-size 1 per shape, so every outline shape is a
 // plain square whose footprint is easy to predict.
 std::vector<uint8_t> squareShapes(int shapes) {
-    std::vector<uint8_t> bytes;
-    auto put = [&](auto v) {
-        const auto* p = reinterpret_cast<const uint8_t*>(&v);
-        bytes.insert(bytes.end(), p, p + sizeof v);
-    };
-    put(int32_t{0});
-    put(int32_t{0});
-    put(int32_t{shapes});
-    for (int s = 0; s < shapes; ++s) {
-        put(int32_t{1});
-        put(int32_t{4});
-        put(0.0);
-        for (int16_t v : {-30000, -30000, 30000, -30000, 30000, 30000, -30000, 30000}) {
-            put(v);
-        }
-    }
-    return bytes;
+    const std::vector<int16_t> square{-30000, -30000, 30000, -30000, 30000, 30000, -30000, 30000};
+    const std::string bytes = shapeFileBytes(std::vector<std::vector<int16_t>>(shapes, square));
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 // Black pictures everywhere (so the darkening overlays, heads and walkers

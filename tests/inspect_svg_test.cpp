@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/test_pictures.h"
+#include "support/test_show_data.h"
 
 namespace {
 
@@ -41,25 +42,8 @@ int occurrences(const std::string& text, const std::string& what) {
 // An outline-shape file: two shapes, a square running counter-clockwise and the
 // same square running clockwise.
 void writeShapes(const std::string& path, bool truncate) {
-    std::vector<uint8_t> bytes;
-    auto put = [&](auto v) {
-        const auto* p = reinterpret_cast<const uint8_t*>(&v);
-        bytes.insert(bytes.end(), p, p + sizeof v);
-    };
-    put(int32_t{0});
-    put(int32_t{0});
-    put(int32_t{2});
-    const int16_t square[8] = {-9000, -9000, 9000, -9000, 9000, 9000, -9000, 9000};
-    for (bool clockwise : {false, true}) {
-        put(int32_t{1});
-        put(int32_t{4});
-        put(0.0);
-        for (int i = 0; i < 4; ++i) {
-            const int k = clockwise ? 3 - i : i;
-            put(square[2 * k]);
-            put(square[2 * k + 1]);
-        }
-    }
+    std::string bytes = shapeFileBytes({{-9000, -9000, 9000, -9000, 9000, 9000, -9000, 9000},
+                                        {-9000, 9000, 9000, 9000, 9000, -9000, -9000, -9000}});
     if (truncate) {
         bytes.resize(bytes.size() - 3);
     }

@@ -48,21 +48,26 @@ bool makeData(const std::string& dir) {
 
 }  // namespace
 
-std::string testShapeFileBytes(int shapes) {
+std::string shapeFileBytes(const std::vector<std::vector<int16_t>>& shapes) {
     std::string bytes;
     auto put = [&](auto v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); };
     put(int32_t{0});
     put(int32_t{0});
-    put(int32_t{shapes});
-    for (int s = 0; s < shapes; ++s) {
+    put(static_cast<int32_t>(shapes.size()));
+    for (const std::vector<int16_t>& points : shapes) {
         put(int32_t{1});
-        put(int32_t{6});
+        put(static_cast<int32_t>(points.size() / 2));
         put(0.0);
-        for (int16_t v : {0, 0, 3000, 0, 4000, 2000, 3000, 4000, 0, 4000, -1000, 2000}) {
+        for (int16_t v : points) {
             put(v);
         }
     }
     return bytes;
+}
+
+std::string testShapeFileBytes(int shapes) {
+    const std::vector<int16_t> hexagon{0, 0, 3000, 0, 4000, 2000, 3000, 4000, 0, 4000, -1000, 2000};
+    return shapeFileBytes(std::vector<std::vector<int16_t>>(shapes, hexagon));
 }
 
 const std::string& testShowData() {
