@@ -186,8 +186,6 @@ TEST_F(ShellLoopGl, QueuedEventsAreDrainedBeforeEachFrameAndCloseEndsWithZero) {
     EXPECT_TRUE(test.settings.closing.finished);
     EXPECT_EQ(callCount(test.fake.windows, "destroyWindow"), 1);
     EXPECT_EQ(callCount(test.fake.windows, "restoreDesktopMode"), 0);
-    // The display goes last, after the window.
-    EXPECT_EQ(test.fake.windows.calls.back(), "closeDisplay");
     EXPECT_TRUE(test.fake.process.codes.empty());
 }
 
@@ -241,7 +239,6 @@ TEST_F(ShellLoopGl, TheFrameReportsTheEndAndTheShellEndsTheProcess) {
     EXPECT_EQ(escaped.fake.clipboard.texts, std::vector<std::string>{""});
     EXPECT_EQ(callCount(escaped.fake.windows, "destroyWindow"), 1);
     EXPECT_EQ(callCount(escaped.fake.windows, "restoreDesktopMode"), 1);
-    EXPECT_EQ(escaped.fake.windows.calls.back(), "closeDisplay");
     EXPECT_EQ(escaped.demo.state.show, nullptr);
 
     // Past the end time the frame is drawn and reported, nothing released,

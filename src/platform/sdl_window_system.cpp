@@ -152,15 +152,6 @@ bool sdlOpenDisplay(void*) {
     return true;
 }
 
-void sdlCloseDisplay(void*) {
-    SdlState& state = sdlState();
-    if (!state.videoOpen) {
-        return;
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    state.videoOpen = false;
-}
-
 int sdlDisplayModeCount(void*) {
     const int count = SDL_GetNumDisplayModes(0);
     return count < 0 ? 0 : count;
@@ -389,7 +380,6 @@ OffscreenTarget sdlCreateFramebuffer(void*, int width, int height, int samples) 
 WindowSystem sdlWindowSystem() {
     WindowSystem windows;
     windows.openDisplay = sdlOpenDisplay;
-    windows.closeDisplay = sdlCloseDisplay;
     windows.lastError = [](void*) { return SDL_GetError(); };
     windows.displayModeCount = sdlDisplayModeCount;
     windows.displayMode = sdlDisplayMode;

@@ -59,7 +59,6 @@ struct OffscreenTarget {
 struct WindowSystem {
     void* self = nullptr;
     bool (*openDisplay)(void* self) = nullptr;
-    void (*closeDisplay)(void* self) = nullptr;
     const char* (*lastError)(void* self) = nullptr;
     int (*displayModeCount)(void* self) = nullptr;
     DisplaySize (*displayMode)(void* self, int index) = nullptr;
@@ -90,14 +89,6 @@ struct WindowSystem {
 // Connects to a display a person can see; false when there is none.
 inline bool openDisplay(WindowSystem& windows) {
     return windows.openDisplay(windows.self);
-}
-
-// Lets the display go once every window is destroyed, so the driver's own
-// threads have ended before the process does.
-inline void closeDisplay(WindowSystem& windows) {
-    if (windows.closeDisplay != nullptr) {
-        windows.closeDisplay(windows.self);
-    }
 }
 
 // Why the last call of the window system failed, as the system says it.

@@ -30,13 +30,11 @@ int endProcess(Shell& shell, int code) {
 }
 
 // The end of the closing sequence after Escape: the capture text on the
-// clipboard, the music closed and the show let go, the window and the display
-// released (the driver's threads end with the display).
+// clipboard, the music closed and the show let go, the window released.
 void closeShow(Shell& shell, Demo& demo) {
     copyTextToClipboard(shell.captureLog, shell.platform.clipboard);
     releaseDemo(demo);
     destroyWindowAndContext(shell);
-    closeDisplay(shell.platform.windows);
 }
 
 }  // namespace
@@ -111,6 +109,5 @@ int runShell(Shell& shell, Demo& demo) {
     }
     releaseDemo(demo);
     destroyWindowAndContext(shell);
-    closeDisplay(windows);
     return 0;
 }

@@ -14,10 +14,6 @@ bool openDisplayFake(void* self) {
     return fake.displayOpens;
 }
 
-void closeDisplayFake(void* self) {
-    windowsOf(self).calls.push_back("closeDisplay");
-}
-
 int displayModeCountFake(void* self) {
     return static_cast<int>(windowsOf(self).modes.size());
 }
@@ -198,7 +194,6 @@ WindowSystem fakeWindowSystem(FakeWindowSystem& fake) {
     WindowSystem windows;
     windows.self = &fake;
     windows.openDisplay = openDisplayFake;
-    windows.closeDisplay = closeDisplayFake;
     windows.displayModeCount = displayModeCountFake;
     windows.displayMode = displayModeFake;
     windows.desktopSize = desktopSizeFake;
