@@ -5,9 +5,14 @@
 #include <string>
 
 // Leaks inside the OpenGL driver's own libraries are the driver's; our own
-// code stays under leak checking.
+// code stays under leak checking. Without intercept_tls_get_addr=0 the leak
+// check at exit crashes now and again with the GL driver loaded (see
+// tests/CMakeLists.txt).
+constexpr char kLsanOptions[] = "suppressions=" QUILLASTRA_SOURCE_DIR
+                                "/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0";
+
 extern "C" const char* __lsan_default_options() {
-    return "suppressions=" QUILLASTRA_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0";
+    return kLsanOptions;
 }
 
 extern "C" const char* __ubsan_default_options() {
@@ -37,8 +42,7 @@ bool setUpEnvironment() {
     setenv("QUILLASTRA_TEST_TOOLS", QUILLASTRA_BUILD_DIR, 0);
     // No test plays to a real sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("LSAN_OPTIONS",
-           "suppressions=" QUILLASTRA_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0", 0);
+    setenv("LSAN_OPTIONS", kLsanOptions, 0);
     return true;
 }
 
