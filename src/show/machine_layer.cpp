@@ -57,31 +57,59 @@ void topGadgets(const SceneFrame& f);
 
 // The elements in drawing order, with the show times they are seen at.
 void drawMachineLayer(const SceneFrame& f) {
-    paperOverlays(f);      //  1, 2  paper until 42 s, the red pattern from 40 s
-    brightenShapes(f);     //  3     lightening shapes, the last gone at 47 s
-    descendingWalkers(f);  //  4     88 to 111 s
-    ropeBundleA(f);        //  5, 6  strands from 54 s, eaten from 84 s; dials 67.5 to 101.3 s
-    ropeBundleB(f);        //  7     shadows, 39 to 77 s
-    ropeBundleC(f);        //  8     38 to 83 s
-    middleDials(f);        //  9     55.4 to 80.7 s
-    middleGadgets(f);      // 10     80 to 110 s
-    middleEyes(f);         // 11     80 to 115 s
-    ropeBundleD(f);        // 12     48 to 70 s
-    ropeBundleE(f);        // 13     71 to 82 s
-    ropeBundleF(f);        // 14     grows from about 62 s, eaten back from about 86 s
-    wanderArms(f);         // 15     84 to 111 s
-    upperMachine(f);       // 16     eye 104 to 124 s; gadget and dials always
-    hangingArms(f);        // 17     94 to 128 s
-    marchingWalkers(f);    // 18     50 to 65 s
-    armRow(f);             // 19     from 116 s
-    towers(f);             // 20     from 115 s
-    portraitCard(f);       // 21     always, sliding right
-    hangingFigures(f);     // 22     from 112 s
-    cartWheels(f);         // 23     always, rolling right
-    walkersToTheRight(f);  // 24     117 to 129 s
-    ropeBundleG(f);        // 25     from 109 s
-    topDial(f);            // 26     from 105 s
-    topGadgets(f);         // 27     from 117.5 s
+    markElement(f.context, "machine 1-2 paper overlays");
+    paperOverlays(f);  // paper until 42 s, the red pattern from 40 s
+    markElement(f.context, "machine 3 brighten shapes");
+    brightenShapes(f);  // lightening shapes, the last gone at 47 s
+    markElement(f.context, "machine 4 descending walkers");  // 88 to 111 s
+    descendingWalkers(f);
+    markElement(f.context, "machine 5-6 rope bundle a");
+    ropeBundleA(f);  // strands from 54 s, eaten from 84 s; dials 67.5 to 101.3 s
+    markElement(f.context, "machine 7 rope bundle b");  // shadows, 39 to 77 s
+    ropeBundleB(f);
+    markElement(f.context, "machine 8 rope bundle c");  // 38 to 83 s
+    ropeBundleC(f);
+    markElement(f.context, "machine 9 middle dials");  // 55.4 to 80.7 s
+    middleDials(f);
+    markElement(f.context, "machine 10 middle gadgets");  // 80 to 110 s
+    middleGadgets(f);
+    markElement(f.context, "machine 11 middle eyes");  // 80 to 115 s
+    middleEyes(f);
+    markElement(f.context, "machine 12 rope bundle d");  // 48 to 70 s
+    ropeBundleD(f);
+    markElement(f.context, "machine 13 rope bundle e");  // 71 to 82 s
+    ropeBundleE(f);
+    markElement(f.context,
+                "machine 14 rope bundle f");  // grows from about 62 s, eaten back from about 86 s
+    ropeBundleF(f);
+    markElement(f.context, "machine 15 wander arms");  // 84 to 111 s
+    wanderArms(f);
+    markElement(f.context,
+                "machine 16 upper machine");  // eye 104 to 124 s; gadget and dials always
+    upperMachine(f);
+    markElement(f.context, "machine 17 hanging arms");  // 94 to 128 s
+    hangingArms(f);
+    markElement(f.context, "machine 18 marching walkers");  // 50 to 65 s
+    marchingWalkers(f);
+    markElement(f.context, "machine 19 arm row");  // from 116 s
+    armRow(f);
+    markElement(f.context, "machine 20 towers");  // from 115 s
+    towers(f);
+    markElement(f.context, "machine 21 portrait card");  // always, sliding right
+    portraitCard(f);
+    markElement(f.context, "machine 22 hanging figures");  // from 112 s
+    hangingFigures(f);
+    markElement(f.context, "machine 23 cart wheels");  // always, rolling right
+    cartWheels(f);
+    markElement(f.context, "machine 24 walkers to the right");  // 117 to 129 s
+    walkersToTheRight(f);
+    markElement(f.context, "machine 25 rope bundle g");  // from 109 s
+    ropeBundleG(f);
+    markElement(f.context, "machine 26 top dial");  // from 105 s
+    topDial(f);
+    markElement(f.context, "machine 27 top gadgets");  // from 117.5 s
+    topGadgets(f);
+    markElement(f.context, nullptr);
 }
 
 namespace {

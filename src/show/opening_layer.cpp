@@ -52,30 +52,54 @@ void titleCard(const SceneFrame& f);
 void drawOpeningLayer(const SceneFrame& f) {
     glPushMatrix();
     beginLayer(f.context);
-    backdrop();            //  1      always
-    strandRows(f);         //  2      39 to 64 s
-    strandTriplets(f);     //  3      33 to 52 s
-    blueShape(f);          //  4      45 to 76 s
-    whiteShape(f);         //  5      until 42 s
-    panels();              //  6      always
-    verticalStripes(f);    //  7      always
-    horizontalStripes(f);  //  8      always
-    shapePair(f);          //  9      47 to 85 s
-    waterLine(f);          // 10      from 72 s
-    lowerBlackShapes(f);   // 11      until 45 s
-    scrollOrnaments(f);    // 12      from 115 s
-    scissors(f);           // 13      from 125 s
-    tallStrands(f);        // 14      15 to 52 s
-    strandCrawlers(f);     // 15      on the tall strands
-    earlyBlackShapes(f);   // 16      until 40 s
-    card(f);               // 17      6 to 36 s
-    redShapes(f);          // 18, 19  until 35.78 s; always
-    redContours(f);        // 20      14 to 29 s
-    blobSpots(f);          // 21      until 33 s
-    tendrils(f);           // 22      2 to 26 s
-    swarm(f);              // 23      until 95 s
-    titleCard(f);          // 24      26 to 46 s
+    markElement(f.context, "opening 1 backdrop");  // always
+    backdrop();
+    markElement(f.context, "opening 2 strand rows");  // 39 to 64 s
+    strandRows(f);
+    markElement(f.context, "opening 3 strand triplets");  // 33 to 52 s
+    strandTriplets(f);
+    markElement(f.context, "opening 4 blue shape");  // 45 to 76 s
+    blueShape(f);
+    markElement(f.context, "opening 5 white shape");  // until 42 s
+    whiteShape(f);
+    markElement(f.context, "opening 6 panels");  // always
+    panels();
+    markElement(f.context, "opening 7 vertical stripes");  // always
+    verticalStripes(f);
+    markElement(f.context, "opening 8 horizontal stripes");  // always
+    horizontalStripes(f);
+    markElement(f.context, "opening 9 shape pair");  // 47 to 85 s
+    shapePair(f);
+    markElement(f.context, "opening 10 water line");  // from 72 s
+    waterLine(f);
+    markElement(f.context, "opening 11 lower black shapes");  // until 45 s
+    lowerBlackShapes(f);
+    markElement(f.context, "opening 12 scroll ornaments");  // from 115 s
+    scrollOrnaments(f);
+    markElement(f.context, "opening 13 scissors");  // from 125 s
+    scissors(f);
+    markElement(f.context, "opening 14 tall strands");  // 15 to 52 s
+    tallStrands(f);
+    markElement(f.context, "opening 15 strand crawlers");  // on the tall strands
+    strandCrawlers(f);
+    markElement(f.context, "opening 16 early black shapes");  // until 40 s
+    earlyBlackShapes(f);
+    markElement(f.context, "opening 17 card");  // 6 to 36 s
+    card(f);
+    markElement(f.context, "opening 18-19 red shapes");  // until 35.78 s; always
+    redShapes(f);
+    markElement(f.context, "opening 20 red contours");  // 14 to 29 s
+    redContours(f);
+    markElement(f.context, "opening 21 blob spots");  // until 33 s
+    blobSpots(f);
+    markElement(f.context, "opening 22 tendrils");  // 2 to 26 s
+    tendrils(f);
+    markElement(f.context, "opening 23 swarm");  // until 95 s
+    swarm(f);
+    markElement(f.context, "opening 24 title card");  // 26 to 46 s
+    titleCard(f);
     glPopMatrix();
+    markElement(f.context, nullptr);
 }
 
 namespace {

@@ -90,11 +90,14 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
 
     Rgb colour;
     if (openingTint(showTime, colour)) {
+        markElement(context, "frame opening tint");
         drawTintOverlay(colour);
     }
     if (closingFade(showTime, fadeStart, fadeRate, colour)) {
+        markElement(context, "frame closing fade");
         drawTintOverlay(colour);
     }
+    markElement(context, nullptr);
 
     glPopAttrib();
     glFlush();

@@ -14,6 +14,8 @@ constexpr const char* kUsage =
     "usage: quillastra-capture --time T --out frame.png [--size WxH] [--single-sample] [--data "
     "DIR]\n"
     "       quillastra-capture --video show.mp4 [--size WxH] [--fps N] [--from A] [--to B]\n"
+    "                          [--single-sample] [--stats FILE] [--profile FILE] [--data DIR]\n"
+    "       quillastra-capture --profile FILE [--size WxH] [--fps N] [--from A] [--to B]\n"
     "                          [--single-sample] [--stats FILE] [--data DIR]\n";
 
 // The show clock starts at -3 s; its picture is black well before 300 s.
@@ -98,17 +100,20 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
             toText = value;
         } else if (std::strcmp(arg, "--stats") == 0) {
             options.statsFile = value;
+        } else if (std::strcmp(arg, "--profile") == 0) {
+            options.profileFile = value;
         } else if (std::strcmp(arg, "--data") == 0) {
             options.dataDir = value;
         } else {
             return reject("unknown argument", arg);
         }
     }
-    if (options.out.empty() || options.video == haveTime) {
+    const bool span = options.video || !options.profileFile.empty();
+    if (span == haveTime || (haveTime && options.out.empty())) {
         std::fprintf(stderr, "%s", kUsage);
         return false;
     }
-    if (options.video) {
+    if (span) {
         // The span lies within the show, which ends at its program's end time.
         const double end =
             (options.singleSample ? singleSampleVariant : multisampleVariant).endTime;
