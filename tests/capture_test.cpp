@@ -128,8 +128,9 @@ TEST(Capture, ClearErrors) {
         {video + "--from 5 --to 4", "", 2, "--to must come after --from"},
         {"--time 1 --out /nonexistent/x.png", "", 1, "cannot write /nonexistent/x.png"},
         {"--video " + dir + "x.mp4", "PATH=/nonexistent", 1, "ffmpeg is not installed"},
-        // A profile is a span of frames, never one frame; it needs no ffmpeg.
+        // A profile or statistics are a span of frames, never one frame.
         {"--time 1 --profile " + dir + "p.csv" + png, "", 2, "usage"},
+        {"--time 1 --stats " + dir + "s.csv" + png, "", 2, "usage"},
         {"--profile " + dir + "p.csv --from 239.5 --single-sample", "", 2,
          "end of the show at 239 s"},
     };

@@ -15,8 +15,8 @@ constexpr const char* kUsage =
     "DIR]\n"
     "       quillastra-capture --video show.mp4 [--size WxH] [--fps N] [--from A] [--to B]\n"
     "                          [--single-sample] [--stats FILE] [--profile FILE] [--data DIR]\n"
-    "       quillastra-capture --profile FILE [--size WxH] [--fps N] [--from A] [--to B]\n"
-    "                          [--single-sample] [--stats FILE] [--data DIR]\n";
+    "       quillastra-capture --profile FILE | --stats FILE [--size WxH] [--fps N] [--from A]\n"
+    "                          [--to B] [--single-sample] [--data DIR]\n";
 
 // The show clock starts at -3 s; its picture is black well before 300 s.
 constexpr double kFirstShowTime = -3.0;
@@ -50,6 +50,10 @@ bool reject(const char* what, const char* value) {
 }
 
 }  // namespace
+
+bool spanOfFrames(const CaptureOptions& options) {
+    return options.video || !options.profileFile.empty() || !options.statsFile.empty();
+}
 
 bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
     bool haveTime = false;
@@ -108,7 +112,7 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
             return reject("unknown argument", arg);
         }
     }
-    const bool span = options.video || !options.profileFile.empty();
+    const bool span = spanOfFrames(options);
     if (span == haveTime || (haveTime && options.out.empty())) {
         std::fprintf(stderr, "%s", kUsage);
         return false;

@@ -114,7 +114,8 @@ bool closeSideFile(FilePointer& file, bool written) {
     return !file || (std::fclose(file.release()) == 0 && written);
 }
 
-// The frames from --from to --to, encoded to a video, profiled, or both.
+// The frames from --from to --to: encoded to a video, profiled, timed, or
+// any of these together.
 int captureSpan(ShowSession& s, const CaptureOptions& options) {
     const double end = options.to >= 0 ? options.to : s.variant->endTime;
     const double step = 1.0 / options.fps;
@@ -262,13 +263,10 @@ int captureSpan(ShowSession& s, const CaptureOptions& options) {
     if (!written || status != 0) {
         return fail("ffmpeg could not write " + options.out), 1;
     }
-    if (pipe != nullptr) {
-        std::fprintf(stderr, "wrote %s: %d frames at %d fps\n", options.out.c_str(), frame,
-                     options.fps);
-    } else {
-        std::fprintf(stderr, "wrote %s: %d frames at %d fps\n", options.profileFile.c_str(), frame,
-                     options.fps);
-    }
+    const std::string& wrote = pipe != nullptr                ? options.out
+                               : !options.profileFile.empty() ? options.profileFile
+                                                              : options.statsFile;
+    std::fprintf(stderr, "wrote %s: %d frames at %d fps\n", wrote.c_str(), frame, options.fps);
     return 0;
 }
 
@@ -322,8 +320,8 @@ int main(int argc, char** argv) {
     int result = 1;
     if (openShowSession(session, options.width, options.height, options.singleSample,
                         "quillastra-capture", error)) {
-        const bool span = options.video || !options.profileFile.empty();
-        result = span ? captureSpan(session, options) : captureFrame(session, options);
+        result =
+            spanOfFrames(options) ? captureSpan(session, options) : captureFrame(session, options);
     } else {
         std::fprintf(stderr, "%s", error.c_str());
     }
