@@ -13,7 +13,8 @@ namespace {
 // the depth test always passing so that it is painted strictly in order.
 void drawFirstGroup(const SceneFrame& frame) {
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);  // the silhouettes mark samples in it
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     cgProfilesOff(frame.context);
