@@ -157,7 +157,11 @@ void panels() {
     glColor3f(0.0f, 0.3f, 0.5f);
     drawFlatRect(-100, 0, 100, 100);
     glColor3f(0.2f, 0.2f, 0.2f);
-    drawFlatRect(-100, 100, 100, 445);
+    // The horizontal stripes paint over 243 to 443 of this panel opaquely and
+    // nothing drawn between reaches there: only its two ends are drawn, each
+    // reaching a unit under the stripes so that no sample falls between.
+    drawFlatRect(-100, 100, 100, 244);
+    drawFlatRect(-100, 442, 100, 445);
     glPopMatrix();
 }
 
