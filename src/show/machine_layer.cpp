@@ -61,54 +61,52 @@ void drawMachineLayer(const SceneFrame& f) {
     paperOverlays(f);  // paper until 42 s, the red pattern from 40 s
     markElement(f.context, "machine 3 brighten shapes");
     brightenShapes(f);  // lightening shapes, the last gone at 47 s
-    markElement(f.context, "machine 4 descending walkers");  // 88 to 111 s
-    descendingWalkers(f);
+    markElement(f.context, "machine 4 descending walkers");
+    descendingWalkers(f);  // 88 to 111 s
     markElement(f.context, "machine 5-6 rope bundle a");
     ropeBundleA(f);  // strands from 54 s, eaten from 84 s; dials 67.5 to 101.3 s
-    markElement(f.context, "machine 7 rope bundle b");  // shadows, 39 to 77 s
-    ropeBundleB(f);
-    markElement(f.context, "machine 8 rope bundle c");  // 38 to 83 s
-    ropeBundleC(f);
-    markElement(f.context, "machine 9 middle dials");  // 55.4 to 80.7 s
-    middleDials(f);
-    markElement(f.context, "machine 10 middle gadgets");  // 80 to 110 s
-    middleGadgets(f);
-    markElement(f.context, "machine 11 middle eyes");  // 80 to 115 s
-    middleEyes(f);
-    markElement(f.context, "machine 12 rope bundle d");  // 48 to 70 s
-    ropeBundleD(f);
-    markElement(f.context, "machine 13 rope bundle e");  // 71 to 82 s
-    ropeBundleE(f);
-    markElement(f.context,
-                "machine 14 rope bundle f");  // grows from about 62 s, eaten back from about 86 s
-    ropeBundleF(f);
-    markElement(f.context, "machine 15 wander arms");  // 84 to 111 s
-    wanderArms(f);
-    markElement(f.context,
-                "machine 16 upper machine");  // eye 104 to 124 s; gadget and dials always
-    upperMachine(f);
-    markElement(f.context, "machine 17 hanging arms");  // 94 to 128 s
-    hangingArms(f);
-    markElement(f.context, "machine 18 marching walkers");  // 50 to 65 s
-    marchingWalkers(f);
-    markElement(f.context, "machine 19 arm row");  // from 116 s
-    armRow(f);
-    markElement(f.context, "machine 20 towers");  // from 115 s
-    towers(f);
-    markElement(f.context, "machine 21 portrait card");  // always, sliding right
-    portraitCard(f);
-    markElement(f.context, "machine 22 hanging figures");  // from 112 s
-    hangingFigures(f);
-    markElement(f.context, "machine 23 cart wheels");  // always, rolling right
-    cartWheels(f);
-    markElement(f.context, "machine 24 walkers to the right");  // 117 to 129 s
-    walkersToTheRight(f);
-    markElement(f.context, "machine 25 rope bundle g");  // from 109 s
-    ropeBundleG(f);
-    markElement(f.context, "machine 26 top dial");  // from 105 s
-    topDial(f);
-    markElement(f.context, "machine 27 top gadgets");  // from 117.5 s
-    topGadgets(f);
+    markElement(f.context, "machine 7 rope bundle b");
+    ropeBundleB(f);  // shadows, 39 to 77 s
+    markElement(f.context, "machine 8 rope bundle c");
+    ropeBundleC(f);  // 38 to 83 s
+    markElement(f.context, "machine 9 middle dials");
+    middleDials(f);  // 55.4 to 80.7 s
+    markElement(f.context, "machine 10 middle gadgets");
+    middleGadgets(f);  // 80 to 110 s
+    markElement(f.context, "machine 11 middle eyes");
+    middleEyes(f);  // 80 to 115 s
+    markElement(f.context, "machine 12 rope bundle d");
+    ropeBundleD(f);  // 48 to 70 s
+    markElement(f.context, "machine 13 rope bundle e");
+    ropeBundleE(f);  // 71 to 82 s
+    markElement(f.context, "machine 14 rope bundle f");
+    ropeBundleF(f);  // grows from about 62 s, eaten back from about 86 s
+    markElement(f.context, "machine 15 wander arms");
+    wanderArms(f);  // 84 to 111 s
+    markElement(f.context, "machine 16 upper machine");
+    upperMachine(f);  // eye 104 to 124 s; gadget and dials always
+    markElement(f.context, "machine 17 hanging arms");
+    hangingArms(f);  // 94 to 128 s
+    markElement(f.context, "machine 18 marching walkers");
+    marchingWalkers(f);  // 50 to 65 s
+    markElement(f.context, "machine 19 arm row");
+    armRow(f);  // from 116 s
+    markElement(f.context, "machine 20 towers");
+    towers(f);  // from 115 s
+    markElement(f.context, "machine 21 portrait card");
+    portraitCard(f);  // always, sliding right
+    markElement(f.context, "machine 22 hanging figures");
+    hangingFigures(f);  // from 112 s
+    markElement(f.context, "machine 23 cart wheels");
+    cartWheels(f);  // always, rolling right
+    markElement(f.context, "machine 24 walkers to the right");
+    walkersToTheRight(f);  // 117 to 129 s
+    markElement(f.context, "machine 25 rope bundle g");
+    ropeBundleG(f);  // from 109 s
+    markElement(f.context, "machine 26 top dial");
+    topDial(f);  // from 105 s
+    markElement(f.context, "machine 27 top gadgets");
+    topGadgets(f);  // from 117.5 s
     markElement(f.context, nullptr);
 }
 

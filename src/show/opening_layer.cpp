@@ -52,52 +52,52 @@ void titleCard(const SceneFrame& f);
 void drawOpeningLayer(const SceneFrame& f) {
     glPushMatrix();
     beginLayer(f.context);
-    markElement(f.context, "opening 1 backdrop");  // always
-    backdrop();
-    markElement(f.context, "opening 2 strand rows");  // 39 to 64 s
-    strandRows(f);
-    markElement(f.context, "opening 3 strand triplets");  // 33 to 52 s
-    strandTriplets(f);
-    markElement(f.context, "opening 4 blue shape");  // 45 to 76 s
-    blueShape(f);
-    markElement(f.context, "opening 5 white shape");  // until 42 s
-    whiteShape(f);
-    markElement(f.context, "opening 6 panels");  // always
-    panels();
-    markElement(f.context, "opening 7 vertical stripes");  // always
-    verticalStripes(f);
-    markElement(f.context, "opening 8 horizontal stripes");  // always
-    horizontalStripes(f);
-    markElement(f.context, "opening 9 shape pair");  // 47 to 85 s
-    shapePair(f);
-    markElement(f.context, "opening 10 water line");  // from 72 s
-    waterLine(f);
-    markElement(f.context, "opening 11 lower black shapes");  // until 45 s
-    lowerBlackShapes(f);
-    markElement(f.context, "opening 12 scroll ornaments");  // from 115 s
-    scrollOrnaments(f);
-    markElement(f.context, "opening 13 scissors");  // from 125 s
-    scissors(f);
-    markElement(f.context, "opening 14 tall strands");  // 15 to 52 s
-    tallStrands(f);
-    markElement(f.context, "opening 15 strand crawlers");  // on the tall strands
-    strandCrawlers(f);
-    markElement(f.context, "opening 16 early black shapes");  // until 40 s
-    earlyBlackShapes(f);
-    markElement(f.context, "opening 17 card");  // 6 to 36 s
-    card(f);
-    markElement(f.context, "opening 18-19 red shapes");  // until 35.78 s; always
-    redShapes(f);
-    markElement(f.context, "opening 20 red contours");  // 14 to 29 s
-    redContours(f);
-    markElement(f.context, "opening 21 blob spots");  // until 33 s
-    blobSpots(f);
-    markElement(f.context, "opening 22 tendrils");  // 2 to 26 s
-    tendrils(f);
-    markElement(f.context, "opening 23 swarm");  // until 95 s
-    swarm(f);
-    markElement(f.context, "opening 24 title card");  // 26 to 46 s
-    titleCard(f);
+    markElement(f.context, "opening 1 backdrop");
+    backdrop();  // always
+    markElement(f.context, "opening 2 strand rows");
+    strandRows(f);  // 39 to 64 s
+    markElement(f.context, "opening 3 strand triplets");
+    strandTriplets(f);  // 33 to 52 s
+    markElement(f.context, "opening 4 blue shape");
+    blueShape(f);  // 45 to 76 s
+    markElement(f.context, "opening 5 white shape");
+    whiteShape(f);  // until 42 s
+    markElement(f.context, "opening 6 panels");
+    panels();  // always
+    markElement(f.context, "opening 7 vertical stripes");
+    verticalStripes(f);  // always
+    markElement(f.context, "opening 8 horizontal stripes");
+    horizontalStripes(f);  // always
+    markElement(f.context, "opening 9 shape pair");
+    shapePair(f);  // 47 to 85 s
+    markElement(f.context, "opening 10 water line");
+    waterLine(f);  // from 72 s
+    markElement(f.context, "opening 11 lower black shapes");
+    lowerBlackShapes(f);  // until 45 s
+    markElement(f.context, "opening 12 scroll ornaments");
+    scrollOrnaments(f);  // from 115 s
+    markElement(f.context, "opening 13 scissors");
+    scissors(f);  // from 125 s
+    markElement(f.context, "opening 14 tall strands");
+    tallStrands(f);  // 15 to 52 s
+    markElement(f.context, "opening 15 strand crawlers");
+    strandCrawlers(f);  // on the tall strands
+    markElement(f.context, "opening 16 early black shapes");
+    earlyBlackShapes(f);  // until 40 s
+    markElement(f.context, "opening 17 card");
+    card(f);  // 6 to 36 s
+    markElement(f.context, "opening 18-19 red shapes");
+    redShapes(f);  // until 35.78 s; always
+    markElement(f.context, "opening 20 red contours");
+    redContours(f);  // 14 to 29 s
+    markElement(f.context, "opening 21 blob spots");
+    blobSpots(f);  // until 33 s
+    markElement(f.context, "opening 22 tendrils");
+    tendrils(f);  // 2 to 26 s
+    markElement(f.context, "opening 23 swarm");
+    swarm(f);  // until 95 s
+    markElement(f.context, "opening 24 title card");
+    titleCard(f);  // 26 to 46 s
     glPopMatrix();
     markElement(f.context, nullptr);
 }
@@ -354,8 +354,7 @@ void card(const SceneFrame& f) {
     if (f.t > 6 && f.t < 36) {
         drawQuad(20, 30, 30);
     }
-    glPopMatrix();
-    // The red shapes and contour lines that follow carry no texture
+    glPopMatrix();  // The red shapes and contour lines that follow carry no texture
     // coordinates: left on, texturing would tint them all with the one texel
     // of the card at whatever coordinate was issued last.
     texturing(false);
