@@ -128,6 +128,11 @@ TEST(Capture, ClearErrors) {
         {video + "--from 5 --to 4", "", 2, "--to must come after --from"},
         {"--time 1 --out /nonexistent/x.png", "", 1, "cannot write /nonexistent/x.png"},
         {"--video " + dir + "x.mp4", "PATH=/nonexistent", 1, "ffmpeg is not installed"},
+        // A profile or statistics are a span of frames, never one frame.
+        {"--time 1 --profile " + dir + "p.csv" + png, "", 2, "usage"},
+        {"--time 1 --stats " + dir + "s.csv" + png, "", 2, "usage"},
+        {"--profile " + dir + "p.csv --from 239.5 --single-sample", "", 2,
+         "end of the show at 239 s"},
     };
     for (const Case& c : cases) {
         const Outcome run = capture(c.arguments, c.environment);
@@ -293,6 +298,11 @@ TEST(Capture, FailedWritesAreErrors) {
         {"--video " + dir + "none.mp4 --size 64x48 --fps 10 --to 0.5 --stats " + dir +
              "no/such/dir/stats.csv",
          "cannot write " + dir + "no/such/dir/stats.csv"},
+        {"--profile /dev/full --size 64x48 --fps 10 --to 30",
+         "quillastra-capture: cannot write /dev/full"},
+        {"--video " + dir + "none.mp4 --size 64x48 --fps 10 --to 0.5 --profile " + dir +
+             "no/such/dir/profile.csv",
+         "cannot write " + dir + "no/such/dir/profile.csv"},
     };
     for (const Case& c : cases) {
         const Outcome run = capture(c.arguments);

@@ -6,6 +6,7 @@
 
 #include "render/camera.h"
 #include "render/cg_binding.h"
+#include "render/element_probe.h"
 
 // The textures loaded so far, by slot. The show loads a few dozen, so a short
 // list searched on every bind serves; a slot loaded twice keeps its newest name.
@@ -37,7 +38,18 @@ struct RenderContext {
     // the screen size.
     int viewWidth = 1280;
     int viewHeight = 720;
+
+    // Set only by a tool that profiles the scenes; see markElement.
+    ElementProbe* probe = nullptr;
 };
+
+// Tells the probe, if any, that `element` (a string literal) begins here;
+// nullptr ends the element before it.
+inline void markElement(const RenderContext& context, const char* element) {
+    if (context.probe != nullptr) {
+        context.probe->mark(context.probe->user, element);
+    }
+}
 
 // Binds the texture of a slot to GL_TEXTURE_2D.
 void bindTextureSlot(const RenderContext& context, int slot);

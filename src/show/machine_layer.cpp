@@ -57,31 +57,57 @@ void topGadgets(const SceneFrame& f);
 
 // The elements in drawing order, with the show times they are seen at.
 void drawMachineLayer(const SceneFrame& f) {
-    paperOverlays(f);      //  1, 2  paper until 42 s, the red pattern from 40 s
-    brightenShapes(f);     //  3     lightening shapes, the last gone at 47 s
-    descendingWalkers(f);  //  4     88 to 111 s
-    ropeBundleA(f);        //  5, 6  strands from 54 s, eaten from 84 s; dials 67.5 to 101.3 s
-    ropeBundleB(f);        //  7     shadows, 39 to 77 s
-    ropeBundleC(f);        //  8     38 to 83 s
-    middleDials(f);        //  9     55.4 to 80.7 s
-    middleGadgets(f);      // 10     80 to 110 s
-    middleEyes(f);         // 11     80 to 115 s
-    ropeBundleD(f);        // 12     48 to 70 s
-    ropeBundleE(f);        // 13     71 to 82 s
-    ropeBundleF(f);        // 14     grows from about 62 s, eaten back from about 86 s
-    wanderArms(f);         // 15     84 to 111 s
-    upperMachine(f);       // 16     eye 104 to 124 s; gadget and dials always
-    hangingArms(f);        // 17     94 to 128 s
-    marchingWalkers(f);    // 18     50 to 65 s
-    armRow(f);             // 19     from 116 s
-    towers(f);             // 20     from 115 s
-    portraitCard(f);       // 21     always, sliding right
-    hangingFigures(f);     // 22     from 112 s
-    cartWheels(f);         // 23     always, rolling right
-    walkersToTheRight(f);  // 24     117 to 129 s
-    ropeBundleG(f);        // 25     from 109 s
-    topDial(f);            // 26     from 105 s
-    topGadgets(f);         // 27     from 117.5 s
+    markElement(f.context, "machine 1-2 paper overlays");
+    paperOverlays(f);  // paper until 42 s, the red pattern from 40 s
+    markElement(f.context, "machine 3 brighten shapes");
+    brightenShapes(f);  // lightening shapes, the last gone at 47 s
+    markElement(f.context, "machine 4 descending walkers");
+    descendingWalkers(f);  // 88 to 111 s
+    markElement(f.context, "machine 5-6 rope bundle a");
+    ropeBundleA(f);  // strands from 54 s, eaten from 84 s; dials 67.5 to 101.3 s
+    markElement(f.context, "machine 7 rope bundle b");
+    ropeBundleB(f);  // shadows, 39 to 77 s
+    markElement(f.context, "machine 8 rope bundle c");
+    ropeBundleC(f);  // 38 to 83 s
+    markElement(f.context, "machine 9 middle dials");
+    middleDials(f);  // 55.4 to 80.7 s
+    markElement(f.context, "machine 10 middle gadgets");
+    middleGadgets(f);  // 80 to 110 s
+    markElement(f.context, "machine 11 middle eyes");
+    middleEyes(f);  // 80 to 115 s
+    markElement(f.context, "machine 12 rope bundle d");
+    ropeBundleD(f);  // 48 to 70 s
+    markElement(f.context, "machine 13 rope bundle e");
+    ropeBundleE(f);  // 71 to 82 s
+    markElement(f.context, "machine 14 rope bundle f");
+    ropeBundleF(f);  // grows from about 62 s, eaten back from about 86 s
+    markElement(f.context, "machine 15 wander arms");
+    wanderArms(f);  // 84 to 111 s
+    markElement(f.context, "machine 16 upper machine");
+    upperMachine(f);  // eye 104 to 124 s; gadget and dials always
+    markElement(f.context, "machine 17 hanging arms");
+    hangingArms(f);  // 94 to 128 s
+    markElement(f.context, "machine 18 marching walkers");
+    marchingWalkers(f);  // 50 to 65 s
+    markElement(f.context, "machine 19 arm row");
+    armRow(f);  // from 116 s
+    markElement(f.context, "machine 20 towers");
+    towers(f);  // from 115 s
+    markElement(f.context, "machine 21 portrait card");
+    portraitCard(f);  // always, sliding right
+    markElement(f.context, "machine 22 hanging figures");
+    hangingFigures(f);  // from 112 s
+    markElement(f.context, "machine 23 cart wheels");
+    cartWheels(f);  // always, rolling right
+    markElement(f.context, "machine 24 walkers to the right");
+    walkersToTheRight(f);  // 117 to 129 s
+    markElement(f.context, "machine 25 rope bundle g");
+    ropeBundleG(f);  // from 109 s
+    markElement(f.context, "machine 26 top dial");
+    topDial(f);  // from 105 s
+    markElement(f.context, "machine 27 top gadgets");
+    topGadgets(f);  // from 117.5 s
+    markElement(f.context, nullptr);
 }
 
 namespace {

@@ -52,30 +52,54 @@ void titleCard(const SceneFrame& f);
 void drawOpeningLayer(const SceneFrame& f) {
     glPushMatrix();
     beginLayer(f.context);
-    backdrop();            //  1      always
-    strandRows(f);         //  2      39 to 64 s
-    strandTriplets(f);     //  3      33 to 52 s
-    blueShape(f);          //  4      45 to 76 s
-    whiteShape(f);         //  5      until 42 s
-    panels();              //  6      always
-    verticalStripes(f);    //  7      always
-    horizontalStripes(f);  //  8      always
-    shapePair(f);          //  9      47 to 85 s
-    waterLine(f);          // 10      from 72 s
-    lowerBlackShapes(f);   // 11      until 45 s
-    scrollOrnaments(f);    // 12      from 115 s
-    scissors(f);           // 13      from 125 s
-    tallStrands(f);        // 14      15 to 52 s
-    strandCrawlers(f);     // 15      on the tall strands
-    earlyBlackShapes(f);   // 16      until 40 s
-    card(f);               // 17      6 to 36 s
-    redShapes(f);          // 18, 19  until 35.78 s; always
-    redContours(f);        // 20      14 to 29 s
-    blobSpots(f);          // 21      until 33 s
-    tendrils(f);           // 22      2 to 26 s
-    swarm(f);              // 23      until 95 s
-    titleCard(f);          // 24      26 to 46 s
+    markElement(f.context, "opening 1 backdrop");
+    backdrop();  // always
+    markElement(f.context, "opening 2 strand rows");
+    strandRows(f);  // 39 to 64 s
+    markElement(f.context, "opening 3 strand triplets");
+    strandTriplets(f);  // 33 to 52 s
+    markElement(f.context, "opening 4 blue shape");
+    blueShape(f);  // 45 to 76 s
+    markElement(f.context, "opening 5 white shape");
+    whiteShape(f);  // until 42 s
+    markElement(f.context, "opening 6 panels");
+    panels();  // always
+    markElement(f.context, "opening 7 vertical stripes");
+    verticalStripes(f);  // always
+    markElement(f.context, "opening 8 horizontal stripes");
+    horizontalStripes(f);  // always
+    markElement(f.context, "opening 9 shape pair");
+    shapePair(f);  // 47 to 85 s
+    markElement(f.context, "opening 10 water line");
+    waterLine(f);  // from 72 s
+    markElement(f.context, "opening 11 lower black shapes");
+    lowerBlackShapes(f);  // until 45 s
+    markElement(f.context, "opening 12 scroll ornaments");
+    scrollOrnaments(f);  // from 115 s
+    markElement(f.context, "opening 13 scissors");
+    scissors(f);  // from 125 s
+    markElement(f.context, "opening 14 tall strands");
+    tallStrands(f);  // 15 to 52 s
+    markElement(f.context, "opening 15 strand crawlers");
+    strandCrawlers(f);  // on the tall strands
+    markElement(f.context, "opening 16 early black shapes");
+    earlyBlackShapes(f);  // until 40 s
+    markElement(f.context, "opening 17 card");
+    card(f);  // 6 to 36 s
+    markElement(f.context, "opening 18-19 red shapes");
+    redShapes(f);  // until 35.78 s; always
+    markElement(f.context, "opening 20 red contours");
+    redContours(f);  // 14 to 29 s
+    markElement(f.context, "opening 21 blob spots");
+    blobSpots(f);  // until 33 s
+    markElement(f.context, "opening 22 tendrils");
+    tendrils(f);  // 2 to 26 s
+    markElement(f.context, "opening 23 swarm");
+    swarm(f);  // until 95 s
+    markElement(f.context, "opening 24 title card");
+    titleCard(f);  // 26 to 46 s
     glPopMatrix();
+    markElement(f.context, nullptr);
 }
 
 namespace {
@@ -133,7 +157,11 @@ void panels() {
     glColor3f(0.0f, 0.3f, 0.5f);
     drawFlatRect(-100, 0, 100, 100);
     glColor3f(0.2f, 0.2f, 0.2f);
-    drawFlatRect(-100, 100, 100, 445);
+    // The horizontal stripes paint over 243 to 443 of this panel opaquely and
+    // nothing drawn between reaches there: only its two ends are drawn, each
+    // reaching a unit under the stripes so that no sample falls between.
+    drawFlatRect(-100, 100, 100, 244);
+    drawFlatRect(-100, 442, 100, 445);
     glPopMatrix();
 }
 
@@ -326,8 +354,7 @@ void card(const SceneFrame& f) {
     if (f.t > 6 && f.t < 36) {
         drawQuad(20, 30, 30);
     }
-    glPopMatrix();
-    // The red shapes and contour lines that follow carry no texture
+    glPopMatrix();  // The red shapes and contour lines that follow carry no texture
     // coordinates: left on, texturing would tint them all with the one texel
     // of the card at whatever coordinate was issued last.
     texturing(false);

@@ -13,7 +13,8 @@ namespace {
 // the depth test always passing so that it is painted strictly in order.
 void drawFirstGroup(const SceneFrame& frame) {
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);  // the silhouettes mark samples in it
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     cgProfilesOff(frame.context);
@@ -22,22 +23,31 @@ void drawFirstGroup(const SceneFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
 
-    drawBackStripes(frame);      // until 185 s
-    drawFrontStripes(frame);     // from 156 s
-    drawSilhouettes(frame);      // each in its own window
+    markElement(frame.context, "second half backdrop: back stripes");
+    drawBackStripes(frame);  // until 185 s
+    markElement(frame.context, "second half backdrop: front stripes");
+    drawFrontStripes(frame);  // from 156 s
+    markElement(frame.context, "second half backdrop: silhouettes");
+    drawSilhouettes(frame);  // each in its own window
+    markElement(frame.context, "second half backdrop: scroll ornaments");
     drawScrollOrnaments(frame);  // until 166 s
-    drawFallingShapes(frame);    // 211 to 241.3 s
+    markElement(frame.context, "second half backdrop: falling shapes");
+    drawFallingShapes(frame);  // 211 to 241.3 s
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glPopMatrix();
+    markElement(frame.context, nullptr);
 }
 
 // The canvas, the pictures, the trails, the glitter and the tower.
 void drawSecondGroup(const SceneFrame& frame) {
-    drawCanvasPattern(frame);    // always; a second patch from 192 s
+    markElement(frame.context, "second half middle: canvas pattern");
+    drawCanvasPattern(frame);  // always; a second patch from 192 s
+    markElement(frame.context, "second half middle: falling pictures");
     drawFallingPictures(frame);  // until 158 s
     setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::off});
+    markElement(frame.context, "second half middle: first trails");
     drawFirstTrails(frame);  // 190 to 220 s
 
     // What the glitter and the tower find: depth test on, slot 10 bound,
@@ -46,26 +56,43 @@ void drawSecondGroup(const SceneFrame& frame) {
     bindSlot(frame, TextureSlot::blob);
     glDepthMask(GL_TRUE);
 
-    drawGlitter(frame);       // from 169 s, a second batch until 186 s
-    drawRisingTower(frame);   // from the variant's tower start (218 or 220 s)
+    markElement(frame.context, "second half middle: glitter");
+    drawGlitter(frame);  // from 169 s, a second batch until 186 s
+    markElement(frame.context, "second half middle: rising tower");
+    drawRisingTower(frame);  // from the variant's tower start (218 or 220 s)
+    markElement(frame.context, "second half middle: second trails");
     drawSecondTrails(frame);  // 217 to 239 s
+    markElement(frame.context, nullptr);
 }
 
 // The figure groups, interleaved with the eyes, the airship, the dark shapes,
 // the arm row and the man.
 void drawThirdGroup(const SceneFrame& frame) {
+    markElement(frame.context, "second half figures: figure group a");
     drawFigureGroup(frame, FigureGroup::a);  // 147 to 185 s
+    markElement(frame.context, "second half figures: figure group b");
     drawFigureGroup(frame, FigureGroup::b);  // 147 to 206 s
+    markElement(frame.context, "second half figures: figure group c");
     drawFigureGroup(frame, FigureGroup::c);  // 158 to 190 s
-    drawEyes(frame);                         // 155 to 189.5 s
+    markElement(frame.context, "second half figures: eyes");
+    drawEyes(frame);  // 155 to 189.5 s
+    markElement(frame.context, "second half figures: figure group d");
     drawFigureGroup(frame, FigureGroup::d);  // 175 to 198 s
-    drawAirship(frame);                      // always, drifting right from 145 s
+    markElement(frame.context, "second half figures: airship");
+    drawAirship(frame);  // always, drifting right from 145 s
+    markElement(frame.context, "second half figures: figure group e");
     drawFigureGroup(frame, FigureGroup::e);  // 172 to 201 s
+    markElement(frame.context, "second half figures: figure group f");
     drawFigureGroup(frame, FigureGroup::f);  // 157 to 181 s
-    drawDarkShapes(frame);                   // a shape until 161 s, a black band always
-    drawArmRow(frame);                       // until 156 s
-    drawMan(frame);                          // 176 to 195 s
+    markElement(frame.context, "second half figures: dark shapes");
+    drawDarkShapes(frame);  // a shape until 161 s, a black band always
+    markElement(frame.context, "second half figures: arm row");
+    drawArmRow(frame);  // until 156 s
+    markElement(frame.context, "second half figures: man");
+    drawMan(frame);  // 176 to 195 s
+    markElement(frame.context, "second half figures: figure group g");
     drawFigureGroup(frame, FigureGroup::g);  // from 148 s, leaving after 200 s
+    markElement(frame.context, nullptr);
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ constexpr Silhouette kSilhouettes[] = {
     {kShapeF2, 316.2, 559.32, -152.35, 219, 219, true, false, 0, 5, 226, kNever},
 };
 
+// The passes of the silhouettes: 0 to 4 multiply by a grey, the last by zero.
+constexpr int kLastSilhouettePass = 5;
+
 void drawSilhouette(const Silhouette& shape, double drift) {
     glPushMatrix();
     glTranslated(shape.x - (shape.drifts ? drift : 0.0), shape.y, 0.0);
@@ -137,11 +140,7 @@ void drawFrontStripes(const SceneFrame& frame) {
 void drawSilhouettes(const SceneFrame& frame) {
     const double t = frame.t;
     const double drift = 0.22 * std::max(t - 192.0, 0.0);
-    enableBlending(Blend::multiply);
-    for (int c = 0; c < 6; ++c) {
-        // Each earlier pass sits 0.4 further forward and leaves a graded halo.
-        const float level = c == 0 ? 0.2f : (c == 5 ? 0.0f : 0.7f);
-        glColor3f(level, level, level);
+    const auto pass = [&](int c) {
         glPushMatrix();
         glTranslated(0.0, -51.2, 0.0);
         glTranslated(161.634, 1123.0, -0.4 * c);
@@ -152,7 +151,34 @@ void drawSilhouettes(const SceneFrame& frame) {
             }
         }
         glPopMatrix();
+    };
+    enableBlending(Blend::multiply);
+    // The last pass multiplies by zero, so where it lands the passes before it
+    // cannot show. Its shapes go first into the stencil buffer alone (cleared
+    // with the group), and the earlier passes leave those samples alone; the
+    // last pass then writes the same zeros and depths over them it always did.
+    // Without a stencil buffer the test passes everywhere, as before.
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    pass(kLastSilhouettePass);
+    glPopAttrib();
+    glPushAttrib(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    for (int c = 0; c < kLastSilhouettePass; ++c) {
+        // Each earlier pass sits 0.4 further forward and leaves a graded halo.
+        const float level = c == 0 ? 0.2f : 0.7f;
+        glColor3f(level, level, level);
+        pass(c);
     }
+    glPopAttrib();
+    glColor3f(0.0f, 0.0f, 0.0f);
+    pass(kLastSilhouettePass);
     glDisable(GL_BLEND);
 }
 

@@ -59,6 +59,12 @@ void drawTintOverlay(const Rgb& colour) {
     glPopMatrix();
 }
 
+// A tint whose every channel reaches one (colours are clamped to one before
+// they blend) multiplies the picture by one: the same bytes without the pass.
+bool changesPicture(const Rgb& tint) {
+    return tint.r < 1.0f || tint.g < 1.0f || tint.b < 1.0f;
+}
+
 }  // namespace
 
 void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
@@ -89,12 +95,15 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
     glPopMatrix();
 
     Rgb colour;
-    if (openingTint(showTime, colour)) {
+    if (openingTint(showTime, colour) && changesPicture(colour)) {
+        markElement(context, "frame opening tint");
         drawTintOverlay(colour);
     }
-    if (closingFade(showTime, fadeStart, fadeRate, colour)) {
+    if (closingFade(showTime, fadeStart, fadeRate, colour) && changesPicture(colour)) {
+        markElement(context, "frame closing fade");
         drawTintOverlay(colour);
     }
+    markElement(context, nullptr);
 
     glPopAttrib();
     glFlush();

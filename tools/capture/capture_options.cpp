@@ -14,7 +14,9 @@ constexpr const char* kUsage =
     "usage: quillastra-capture --time T --out frame.png [--size WxH] [--single-sample] [--data "
     "DIR]\n"
     "       quillastra-capture --video show.mp4 [--size WxH] [--fps N] [--from A] [--to B]\n"
-    "                          [--single-sample] [--stats FILE] [--data DIR]\n";
+    "                          [--single-sample] [--stats FILE] [--profile FILE] [--data DIR]\n"
+    "       quillastra-capture --profile FILE | --stats FILE [--size WxH] [--fps N] [--from A]\n"
+    "                          [--to B] [--single-sample] [--data DIR]\n";
 
 // The show clock starts at -3 s; its picture is black well before 300 s.
 constexpr double kFirstShowTime = -3.0;
@@ -48,6 +50,10 @@ bool reject(const char* what, const char* value) {
 }
 
 }  // namespace
+
+bool spanOfFrames(const CaptureOptions& options) {
+    return options.video || !options.profileFile.empty() || !options.statsFile.empty();
+}
 
 bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
     bool haveTime = false;
@@ -98,17 +104,20 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options) {
             toText = value;
         } else if (std::strcmp(arg, "--stats") == 0) {
             options.statsFile = value;
+        } else if (std::strcmp(arg, "--profile") == 0) {
+            options.profileFile = value;
         } else if (std::strcmp(arg, "--data") == 0) {
             options.dataDir = value;
         } else {
             return reject("unknown argument", arg);
         }
     }
-    if (options.out.empty() || options.video == haveTime) {
+    const bool span = spanOfFrames(options);
+    if (span == haveTime || (haveTime && options.out.empty())) {
         std::fprintf(stderr, "%s", kUsage);
         return false;
     }
-    if (options.video) {
+    if (span) {
         // The span lies within the show, which ends at its program's end time.
         const double end =
             (options.singleSample ? singleSampleVariant : multisampleVariant).endTime;

@@ -4,7 +4,7 @@
 
 // What quillastra-capture was asked to do.
 struct CaptureOptions {
-    bool video = false;     // --video, else a single frame (--time)
+    bool video = false;     // --video
     double showTime = 0.0;  // --time: a show time, -3 to 300
     std::string out;        // --out (frame) or --video (file)
     int width = 1280;
@@ -13,9 +13,14 @@ struct CaptureOptions {
     double from = 0.0;  // demo time of the first video frame, before the end of the show
     double to = -1.0;   // demo time of the last, up to the end; < 0: the end of the show
     bool singleSample = false;
-    std::string statsFile;  // --stats
-    std::string dataDir;    // --data: where textures/ and music/ are
+    std::string statsFile;    // --stats
+    std::string profileFile;  // --profile: a span of frames with each element's fill
+    std::string dataDir;      // --data: where textures/ and music/ are
 };
+
+// A video, a profile or statistics: frames from --from to --to. Else one
+// frame at --time.
+bool spanOfFrames(const CaptureOptions& options);
 
 // Parses argv; on a bad, missing or out-of-range argument prints why (and the
 // usage) to standard error and returns false.
