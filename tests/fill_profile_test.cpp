@@ -13,26 +13,12 @@
 #include <vector>
 
 #include "support/test_show_data.h"
+#include "support/tool_runner.h"
 
 namespace {
 
-std::string tool(const char* path) {
-    const char* tools = std::getenv("QUILLASTRA_TEST_TOOLS");
-    return std::string(tools != nullptr ? tools : "..") + path;
-}
-
-struct Outcome {
-    int code;
-    std::string output;  // standard output and error
-};
-
-Outcome run(const std::string& command) {
-    const std::string output = ::testing::TempDir() + "fill.out";
-    const int status = std::system((command + " >'" + output + "' 2>&1").c_str());
-    std::ifstream in(output);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+ToolOutcome run(const std::string& command) {
+    return runTool(command, true);
 }
 
 std::vector<std::vector<std::string>> csvRows(const std::string& path, int skip) {
@@ -80,12 +66,13 @@ TEST(FillProfile, EverySampleBelongsToAnElement) {
         const std::string span = std::string(" --data '") + testShowData() +
                                  "' --size 96x64 --fps 2 --from " + c.from + " --to " + c.to;
         // The profile needs no ffmpeg.
-        const Outcome profiled =
-            run("PATH=/nonexistent '" + tool("/tools/capture/quillastra-capture") + "'" + span +
+        const ToolOutcome profiled =
+            run("PATH=/nonexistent '" + toolPath("/tools/capture/quillastra-capture") + "'" + span +
                 " --profile " + dir + "profile.csv");
         ASSERT_EQ(profiled.code, 0) << profiled.output;
-        const Outcome measured = run("'" + tool("/tools/capture/quillastra-capture") + "'" + span +
-                                     " --video " + dir + "fill.mp4 --stats " + dir + "stats.csv");
+        const ToolOutcome measured =
+            run("'" + toolPath("/tools/capture/quillastra-capture") + "'" + span + " --video " +
+                dir + "fill.mp4 --stats " + dir + "stats.csv");
         ASSERT_EQ(measured.code, 0) << measured.output;
 
         std::ifstream header(dir + "profile.csv");
@@ -127,8 +114,8 @@ TEST(FillProfile, EverySampleBelongsToAnElement) {
     }
 }
 
-Outcome inspectFill(const std::string& profile, const std::string& out) {
-    return run("'" + tool("/tools/inspect/quillastra-inspect") + "' fill '" + profile + "' '" +
+ToolOutcome inspectFill(const std::string& profile, const std::string& out) {
+    return run("'" + toolPath("/tools/inspect/quillastra-inspect") + "' fill '" + profile + "' '" +
                out + "'");
 }
 
@@ -149,7 +136,7 @@ TEST(FillChart, StacksEachElementsOverdraw) {
               "2.0,20.0,backdrop,200,1,4,-1\n"
               "2.0,20.0,figures: man,400,3,30,-1\n"
               "2.0,20.0,idle,0,0,0,-1\n");
-    const Outcome drawn = inspectFill(dir + "two.csv", dir + "two.png");
+    const ToolOutcome drawn = inspectFill(dir + "two.csv", dir + "two.png");
     ASSERT_EQ(drawn.code, 0) << drawn.output;
     EXPECT_NE(drawn.output.find("2 frames, 2 elements, largest overdraw 3.00"), std::string::npos)
         << drawn.output;
@@ -195,7 +182,7 @@ TEST(FillChart, RefusesWhatIsNotAProfile) {
         {dir + "stats.csv", "/nonexistent/x.png", "is not a fill profile"},
     };
     for (const Case& c : cases) {
-        const Outcome refused = inspectFill(c.profile, c.out);
+        const ToolOutcome refused = inspectFill(c.profile, c.out);
         EXPECT_EQ(refused.code, 1) << c.profile;
         EXPECT_NE(refused.output.find(c.says), std::string::npos) << refused.output;
     }
@@ -203,7 +190,7 @@ TEST(FillChart, RefusesWhatIsNotAProfile) {
               "# fill profile: width=10 height=10 samples_per_pixel=2\n"
               "demo_time,show_time,element,samples_passed,draw_calls,vertices,gpu_ms\n"
               "1.0,10.0,backdrop,200,1,4,-1\n");
-    const Outcome unwritable = inspectFill(dir + "one.csv", "/nonexistent/x.png");
+    const ToolOutcome unwritable = inspectFill(dir + "one.csv", "/nonexistent/x.png");
     EXPECT_EQ(unwritable.code, 1);
     EXPECT_NE(unwritable.output.find("cannot write /nonexistent/x.png"), std::string::npos);
 }

@@ -11,30 +11,16 @@
 #include <vector>
 
 #include "support/test_show_data.h"
+#include "support/tool_runner.h"
 
 namespace {
 
-std::string tool(const char* path) {
-    const char* tools = std::getenv("QUILLASTRA_TEST_TOOLS");
-    return std::string(tools != nullptr ? tools : "..") + path;
+ToolOutcome run(const std::string& command) {
+    return runTool(command, false);
 }
 
-struct Outcome {
-    int code;
-    std::string errors;
-};
-
-Outcome run(const std::string& command) {
-    const std::string errors = ::testing::TempDir() + "timeline.err";
-    const int status = std::system((command + " >/dev/null 2>'" + errors + "'").c_str());
-    std::ifstream in(errors);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
-}
-
-Outcome timeline(const std::string& arguments) {
-    return run("'" + tool("/tools/inspect/quillastra-inspect") + "' timeline " + arguments);
+ToolOutcome timeline(const std::string& arguments) {
+    return run("'" + toolPath("/tools/inspect/quillastra-inspect") + "' timeline " + arguments);
 }
 
 struct Picture {
@@ -71,10 +57,10 @@ TEST(InspectTimeline, ASheetOfLabelledFramesEachAsTheCaptureDrawsIt) {
     const std::string sheetPath = ::testing::TempDir() + "timeline.png";
     // 118, 130 and 142 s (the first world's towers twice, the second world):
     // three frames of 64x36 in one row.
-    const Outcome made = timeline("'" + testShowData() + "' " + sheetPath +
-                                  " --from 118 --to 150 --every 12 --size 64x36");
-    ASSERT_EQ(made.code, 0) << made.errors;
-    EXPECT_NE(made.errors.find("3 frames from 118 to 142 s"), std::string::npos) << made.errors;
+    const ToolOutcome made = timeline("'" + testShowData() + "' " + sheetPath +
+                                      " --from 118 --to 150 --every 12 --size 64x36");
+    ASSERT_EQ(made.code, 0) << made.output;
+    EXPECT_NE(made.output.find("3 frames from 118 to 142 s"), std::string::npos) << made.output;
     Picture sheet;
     ASSERT_TRUE(load(sheetPath, sheet));
     // Gaps of 6 around frames of 64x36, each over a label strip of 16.
@@ -87,10 +73,10 @@ TEST(InspectTimeline, ASheetOfLabelledFramesEachAsTheCaptureDrawsIt) {
         const int x0 = 6 + i * 70;
         // The frame in the sheet is the capture tool's frame at that time.
         const std::string framePath = ::testing::TempDir() + "timeline-frame.png";
-        const Outcome captured =
-            run("'" + tool("/tools/capture/quillastra-capture") + "' --data '" + testShowData() +
-                "' --size 64x36 --time " + std::to_string(times[i]) + " --out " + framePath);
-        ASSERT_EQ(captured.code, 0) << captured.errors;
+        const ToolOutcome captured = run("'" + toolPath("/tools/capture/quillastra-capture") +
+                                         "' --data '" + testShowData() + "' --size 64x36 --time " +
+                                         std::to_string(times[i]) + " --out " + framePath);
+        ASSERT_EQ(captured.code, 0) << captured.output;
         Picture frame;
         ASSERT_TRUE(load(framePath, frame));
         int differing = 0;
@@ -141,10 +127,10 @@ TEST(InspectTimeline, RefusesWhatItCannotDraw) {
         {"'" + empty + "' " + dir + "t.png", 1, "textures//"},
     };
     for (const Case& c : cases) {
-        const Outcome refused = timeline(c.arguments);
+        const ToolOutcome refused = timeline(c.arguments);
         EXPECT_EQ(refused.code, c.code) << c.arguments;
-        EXPECT_NE(refused.errors.find(c.says), std::string::npos)
-            << c.arguments << ": " << refused.errors;
+        EXPECT_NE(refused.output.find(c.says), std::string::npos)
+            << c.arguments << ": " << refused.output;
     }
 }
 
