@@ -49,6 +49,7 @@ bool initialiseDemo(Shell& shell, Demo& demo) {
     for (const std::string& warning : failure.warnings) {
         std::fprintf(stderr, "%s\n", warning.c_str());
     }
+    markPhase(shell.timings, "show data");
     if (!loaded) {
         showMessage(shell.platform.messages, failure.text.c_str(), failure.caption.c_str(),
                     MessageIcon::information);
@@ -57,6 +58,7 @@ bool initialiseDemo(Shell& shell, Demo& demo) {
     if (shell.settings.musicEnabled && !startMusic(shell, demo)) {
         return false;
     }
+    markPhase(shell.timings, "music");
     demo.state.counter = shell.platform.counter;
     startDemoClock(demo.state);
     return true;
