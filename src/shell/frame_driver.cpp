@@ -42,6 +42,10 @@ bool initialiseDemo(Shell& shell, Demo& demo) {
     }
     checkGraphicsCard(shell.platform.messages);
     shell.captureLog.clear();
+    // The music decodes while the show's data loads.
+    if (shell.settings.musicEnabled) {
+        beginMusicDecode(demo);
+    }
     LoadFailure failure;
     const bool loaded = startShow(demo.state, shell.variant, shell.settings.viewWidth,
                                   shell.settings.viewHeight, failure);
