@@ -6,6 +6,7 @@
 
 #include "render/camera.h"
 #include "render/cg_binding.h"
+#include "render/upload_contexts.h"
 
 // The textures loaded so far, by slot. The show loads a few dozen, so a short
 // list searched on every bind serves; a slot loaded twice keeps its newest name.
@@ -37,6 +38,9 @@ struct RenderContext {
     // the screen size.
     int viewWidth = 1280;
     int viewHeight = 720;
+
+    // While the show's data loads: contexts for the loading threads.
+    UploadContexts uploads;
 };
 
 // Binds the texture of a slot to GL_TEXTURE_2D.

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/texture_batch.h"
 #include "demo/demo_start.h"
+#include "demo/upload_contexts.h"
 #include "shell/capability_checks.h"
 #include "shell/shell.h"
 
@@ -47,8 +49,14 @@ bool initialiseDemo(Shell& shell, Demo& demo) {
         beginMusicDecode(demo);
     }
     LoadFailure failure;
+    // The pictures upload on the loading threads where the window system
+    // gives them contexts of their own.
+    WindowUploadContexts uploadContexts;
+    demo.state.context->uploads =
+        windowUploadContexts(uploadContexts, shell.platform.windows, textureWorkerCount());
     const bool loaded = startShow(demo.state, shell.variant, shell.settings.viewWidth,
                                   shell.settings.viewHeight, failure);
+    demo.state.context->uploads = UploadContexts{};
     // Damaged pictures are drawn as far as they decoded, and said so.
     for (const std::string& warning : failure.warnings) {
         std::fprintf(stderr, "%s\n", warning.c_str());
