@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "assets/texture_loader.h"
 
@@ -39,7 +41,7 @@ void compressInOwnContext(TextureBatch::Entry& entry) {
 void takeJobs(TextureBatch& batch, Uploads uploads, std::stop_token stop) {
     const int count = static_cast<int>(batch.entries.size());
     for (int i = batch.next++; i < count && !stop.stop_requested(); i = batch.next++) {
-        TextureBatch::Entry& entry = batch.entries[i];
+        TextureBatch::Entry& entry = batch.entries[batch.order[i]];
         entry.loaded = decodeTexturePictures(entry.job.colourFile, entry.job.alphaFile,
                                              entry.pixels, entry.failure);
         if (!entry.loaded) {
@@ -83,6 +85,16 @@ void fill(TextureBatch::Entry& entry) {
     entry.compressed = {};
 }
 
+// A file's size, 0 when it has none (the loading tells why).
+uintmax_t fileBytes(const char* path) {
+    if (path == nullptr) {
+        return 0;
+    }
+    std::error_code unknown;
+    const uintmax_t size = std::filesystem::file_size(path, unknown);
+    return unknown ? 0 : size;
+}
+
 }  // namespace
 
 int textureWorkerCount() {
@@ -93,6 +105,7 @@ int textureWorkerCount() {
 void beginTextureBatch(TextureBatch& batch, RenderContext& context, const TextureJob* jobs,
                        int count) {
     batch.entries.assign(static_cast<size_t>(count), {});
+    batch.order.resize(static_cast<size_t>(count));
     batch.next = 0;
     batch.uploads = context.uploads;
     for (int i = 0; i < count; ++i) {
@@ -101,6 +114,13 @@ void beginTextureBatch(TextureBatch& batch, RenderContext& context, const Textur
         glGenTextures(1, &entry.name);
         setTextureName(context.textures, entry.job.slot, entry.name);
     }
+    std::vector<uintmax_t> bytes(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        batch.order[i] = i;
+        bytes[i] = fileBytes(jobs[i].colourFile) + fileBytes(jobs[i].alphaFile);
+    }
+    std::stable_sort(batch.order.begin(), batch.order.end(),
+                     [&](int a, int b) { return bytes[a] > bytes[b]; });
     for (int i = 0; i < textureWorkerCount(); ++i) {
         batch.workers.emplace_back(work, std::ref(batch), i);
     }

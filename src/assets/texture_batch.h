@@ -34,7 +34,8 @@ struct TextureBatch {
         LoadFailure failure;
     };
     std::vector<Entry> entries;
-    std::atomic<int> next{0};  // the first entry no thread has taken
+    std::vector<int> order;    // entries as taken: the largest files first, to end together
+    std::atomic<int> next{0};  // the first place in `order` no thread has taken
     std::vector<std::jthread> workers;
     UploadContexts uploads;
     bool callerHelps = true;  // the finishing thread takes jobs too (not when a test says)

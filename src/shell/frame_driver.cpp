@@ -43,6 +43,7 @@ bool initialiseDemo(Shell& shell, Demo& demo) {
         return false;
     }
     checkGraphicsCard(shell.platform.messages);
+    markPhase(shell.timings, "surfaces");
     shell.captureLog.clear();
     // The music decodes while the show's data loads.
     if (shell.settings.musicEnabled) {

@@ -65,6 +65,8 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
         return false;
     }
     extractLogoOutlines(logo.data(), logoWidth, logoHeight, paths.contourPaths);
+    // The paths need no OpenGL: made here while the pictures load.
+    generateShowPaths(paths, random);
 
     if (!finishTextureBatch(textures, failure)) {
         return false;
@@ -83,8 +85,6 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
         }
     }
     bindTextureSlot(context, slotNumber(kTextureManifest.back().slot));
-
-    generateShowPaths(paths, random);
     showTime = kShowStartTime;
     stepPhase = kShowStartPhase;
     return true;
