@@ -16,8 +16,10 @@
 #include "assets/outline_shapes.h"
 #include "assets/texture_batch.h"
 #include "assets/texture_loader.h"
+#include "demo/music_sources.h"
 #include "demo/upload_contexts.h"
 #include "platform/headless_gl.h"
+#include "platform/mp3_stream.h"
 #include "show/show.h"
 #include "show/show_paths.h"
 
@@ -69,6 +71,33 @@ void wholeInitialise(benchmark::State& state) {
         // Textures and lists live on in the context; free them between runs.
         glDeleteTextures(render->textures.count, render->textures.names.data());
         glDeleteLists(1, 2000);
+    }
+    closeHeadlessUploadContexts(contexts);
+}
+
+// What the live program waits for before its first frame: the show's data,
+// with the music decoding beside it until its first second is in.
+void startWithMusic(benchmark::State& state) {
+    Context& gl = context();
+    HeadlessUploadContexts contexts;
+    const UploadContexts uploads = headlessUploadContexts(contexts, gl.gl, textureWorkerCount());
+    for (auto _ : state) {
+        Mp3Stream music;
+        startMp3Stream(music, musicFile);
+        auto render = std::make_unique<RenderContext>();
+        render->uploads = uploads;
+        auto show = std::make_unique<Show>();
+        LoadFailure failure;
+        std::string why;
+        if (!show->initialise(*render, failure) || !waitForMp3Start(music, 44100, why)) {
+            state.SkipWithError("the show or its music cannot start");
+            break;
+        }
+        state.PauseTiming();
+        stopMp3Stream(music);
+        glDeleteTextures(render->textures.count, render->textures.names.data());
+        glDeleteLists(1, 2000);
+        state.ResumeTiming();
     }
     closeHeadlessUploadContexts(contexts);
 }
@@ -142,6 +171,7 @@ void libjpegDecodeOnly(benchmark::State& state) {
 }
 
 BENCHMARK(wholeInitialise)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(startWithMusic)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(texturesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(shapesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(pathsOnly)->Unit(benchmark::kMillisecond);
