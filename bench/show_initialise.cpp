@@ -14,8 +14,12 @@
 
 #include "assets/logo_outlines.h"
 #include "assets/outline_shapes.h"
+#include "assets/texture_batch.h"
 #include "assets/texture_loader.h"
+#include "demo/music_sources.h"
+#include "demo/upload_contexts.h"
 #include "platform/headless_gl.h"
+#include "platform/mp3_stream.h"
 #include "show/show.h"
 #include "show/show_paths.h"
 
@@ -48,10 +52,16 @@ Context& context() {
     return instance;
 }
 
+// As the programs start the show: the loading threads with contexts of their
+// own when the argument is 1, without (decoding only) when 0.
 void wholeInitialise(benchmark::State& state) {
-    context();
+    Context& gl = context();
+    HeadlessUploadContexts contexts;
+    const int count = state.range(0) != 0 ? textureWorkerCount() : 0;
+    const UploadContexts uploads = headlessUploadContexts(contexts, gl.gl, count);
     for (auto _ : state) {
         auto render = std::make_unique<RenderContext>();
+        render->uploads = uploads;
         auto show = std::make_unique<Show>();
         LoadFailure failure;
         if (!show->initialise(*render, failure)) {
@@ -62,6 +72,34 @@ void wholeInitialise(benchmark::State& state) {
         glDeleteTextures(render->textures.count, render->textures.names.data());
         glDeleteLists(1, 2000);
     }
+    closeHeadlessUploadContexts(contexts);
+}
+
+// What the live program waits for before its first frame: the show's data,
+// with the music decoding beside it until its first second is in.
+void startWithMusic(benchmark::State& state) {
+    Context& gl = context();
+    HeadlessUploadContexts contexts;
+    const UploadContexts uploads = headlessUploadContexts(contexts, gl.gl, textureWorkerCount());
+    for (auto _ : state) {
+        Mp3Stream music;
+        startMp3Stream(music, musicFile);
+        auto render = std::make_unique<RenderContext>();
+        render->uploads = uploads;
+        auto show = std::make_unique<Show>();
+        LoadFailure failure;
+        std::string why;
+        if (!show->initialise(*render, failure) || !waitForMp3Start(music, 44100, why)) {
+            state.SkipWithError("the show or its music cannot start");
+            break;
+        }
+        state.PauseTiming();
+        stopMp3Stream(music);
+        glDeleteTextures(render->textures.count, render->textures.names.data());
+        glDeleteLists(1, 2000);
+        state.ResumeTiming();
+    }
+    closeHeadlessUploadContexts(contexts);
 }
 
 void texturesOnly(benchmark::State& state) {
@@ -132,7 +170,8 @@ void libjpegDecodeOnly(benchmark::State& state) {
     }
 }
 
-BENCHMARK(wholeInitialise)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeInitialise)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(startWithMusic)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(texturesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(shapesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(pathsOnly)->Unit(benchmark::kMillisecond);

@@ -56,6 +56,7 @@ TEST(CommandLine, ChoicesStandInForTheDialogByItsRules) {
         {{"--no-music"}, true, false, true, 1280, 720, 1280, 720},
         {{"--fullscreen", "--size", "333x222"}, true, true, true, 333, 222, 333, 222},
         {{"--data", "/tmp", "--from=200.5", "--rehearse"}, false, true, true, 1280, 720, 1280, 720},
+        {{"--timings"}, false, true, true, 1280, 720, 1280, 720},  // still asks
     };
     for (const auto& c : cases) {
         CommandLine line;
@@ -73,10 +74,12 @@ TEST(CommandLine, ChoicesStandInForTheDialogByItsRules) {
     }
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(parse({"--data", "/srv/show", "--from", "-3", "--rehearse", "-h", "--version"},
-                      line, error));
+    ASSERT_TRUE(
+        parse({"--data", "/srv/show", "--from", "-3", "--rehearse", "-h", "--version", "--timings"},
+              line, error));
     EXPECT_EQ(line.dataDirectory, "/srv/show");
-    EXPECT_TRUE(line.fromGiven && line.from == -3.0 && line.rehearse && line.help && line.version);
+    EXPECT_TRUE(line.fromGiven && line.from == -3.0 && line.rehearse && line.help && line.version &&
+                line.timings);
     // Without a size and without a mode to default to there is nothing to open.
     Settings settings;
     EXPECT_FALSE(applyCommandLine(CommandLine{}, {}, settings));

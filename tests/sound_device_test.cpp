@@ -108,6 +108,49 @@ TEST_F(SoundDeviceTest, SeekMovesThePositionAndPauseHoldsIt) {
     ASSERT_TRUE(waitForPosition(1600));
 }
 
+// A stream still decoding: the output plays what is decoded, holds its
+// position where that ends (a seek too), and goes on once more is there.
+TEST_F(SoundDeviceTest, AStreamPlaysOnlyWhatIsDecoded) {
+    Mp3Stream stream;
+    stream.samples = ramp(1600);
+    stream.ready.store(800);
+    playStream(device_, stream);
+    ASSERT_TRUE(waitForPosition(800));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(soundPosition(device_), 800u);  // held at the decoded end
+    seekSound(device_, 1200);
+    EXPECT_EQ(soundPosition(device_), 800u);
+    float recent[4];
+    recentOutput(device_, recent, 4);
+    EXPECT_FLOAT_EQ(recent[3], stream.samples[799] / 32768.0f);
+    stream.ready.store(1600);
+    ASSERT_TRUE(waitForPosition(1600));
+    closeSoundDevice(device_);
+
+    std::ifstream in(file_, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto* played = reinterpret_cast<const int16_t*>(bytes.data());
+    const size_t count = bytes.size() / sizeof(int16_t);
+    size_t start = 0;
+    while (start < count && played[start] == 0) {
+        ++start;
+    }
+    // The wait for the rest is silence in the output between the two halves.
+    std::vector<int16_t> heard;
+    for (size_t i = start; i < count; ++i) {
+        if (played[i] != 0) {
+            heard.push_back(played[i]);
+        }
+    }
+    std::vector<int16_t> expected;
+    for (int16_t v : stream.samples) {
+        if (v != 0) {
+            expected.push_back(v);
+        }
+    }
+    EXPECT_EQ(heard, expected);
+}
+
 TEST_F(SoundDeviceTest, VolumeScalesTheOutput) {
     setSoundVolume(device_, 0);
     playSample(device_, std::vector<int16_t>(800, 12000), 8000);

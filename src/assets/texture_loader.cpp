@@ -36,44 +36,58 @@ void setLinearFilters() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-bool loadTexture(RenderContext& context, const char* fileName, int slot, LoadFailure& failure) {
-    JpegFileReader reader;
-    if (!reader.open(fileName)) {
-        return fail(failure, fileName, "Jpg");
-    }
-    TexturePixels rgb;
-    if (!decodeRgbPixels(reader, fileName, false, rgb, failure)) {
-        return false;
-    }
-    createTextureObject(context, slot);
-    const GLint format = rgb.width > 32 ? GL_COMPRESSED_RGB_ARB : kPlainRgb;
-    // Rows are packed tightly: three bytes a pixel, whatever the width.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, rgb.width, rgb.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 rgb.bytes.data());
-    return true;
-}
-
-bool loadTextureWithAlpha(RenderContext& context, const char* colourFile, const char* alphaFile,
-                          int slot, LoadFailure& failure) {
+bool decodeTexturePictures(const char* colourFile, const char* alphaFile, TexturePixels& pixels,
+                           LoadFailure& failure) {
     JpegFileReader reader;
     if (!reader.open(colourFile)) {
-        return fail(failure, colourFile, "Jpg !");
+        return fail(failure, colourFile, alphaFile == nullptr ? "Jpg" : "Jpg !");
     }
     TexturePixels rgb;
     if (!decodeRgbPixels(reader, colourFile, false, rgb, failure)) {
         return false;
     }
+    if (alphaFile == nullptr) {
+        pixels = std::move(rgb);
+        return true;
+    }
     if (!reader.open(alphaFile)) {
         return fail(failure, alphaFile, "Jpg !");
     }
-    TexturePixels rgba;
-    if (!pairAlphaPixels(rgb, reader, alphaFile, rgba, failure)) {
+    return pairAlphaPixels(rgb, reader, alphaFile, pixels, failure);
+}
+
+void uploadTexturePixels(GLuint name, const TexturePixels& pixels, bool withAlpha) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (withAlpha) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_ARB, pixels.width, pixels.height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+        return;
+    }
+    const GLint format = pixels.width > 32 ? GL_COMPRESSED_RGB_ARB : kPlainRgb;
+    // Rows are packed tightly: three bytes a pixel, whatever the width.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, pixels.width, pixels.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 pixels.bytes.data());
+}
+
+bool loadTexture(RenderContext& context, const char* fileName, int slot, LoadFailure& failure) {
+    TexturePixels rgb;
+    if (!decodeTexturePictures(fileName, nullptr, rgb, failure)) {
         return false;
     }
-    createTextureObject(context, slot);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_ARB, rgba.width, rgba.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, rgba.bytes.data());
+    uploadTexturePixels(createTextureObject(context, slot), rgb, false);
+    return true;
+}
+
+bool loadTextureWithAlpha(RenderContext& context, const char* colourFile, const char* alphaFile,
+                          int slot, LoadFailure& failure) {
+    TexturePixels rgba;
+    if (!decodeTexturePictures(colourFile, alphaFile, rgba, failure)) {
+        return false;
+    }
+    uploadTexturePixels(createTextureObject(context, slot), rgba, true);
     return true;
 }
 

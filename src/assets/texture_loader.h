@@ -1,10 +1,13 @@
 #pragma once
 
+#include <GL/gl.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "assets/load_failure.h"
+#include "assets/texture_pixels.h"
 #include "render/render_context.h"
 
 // Linear magnification and minification for the bound texture.
@@ -22,6 +25,16 @@ bool loadTexture(RenderContext& context, const char* fileName, int slot, LoadFai
 // including pictures of different sizes, has caption "Jpg !".
 bool loadTextureWithAlpha(RenderContext& context, const char* colourFile, const char* alphaFile,
                           int slot, LoadFailure& failure);
+
+// The pixels of loadTexture (no alpha file) or loadTextureWithAlpha, with
+// their failures, apart from OpenGL: any thread may decode.
+bool decodeTexturePictures(const char* colourFile, const char* alphaFile, TexturePixels& pixels,
+                           LoadFailure& failure);
+
+// Fills the existing texture `name` (bound to GL_TEXTURE_2D of the calling
+// thread's context, linear filters) as the loaders do: RGB compressed when
+// wider than 32 pixels, RGBA always compressed.
+void uploadTexturePixels(GLuint name, const TexturePixels& pixels, bool withAlpha);
 
 // The picture as RGB rows, bottom row first and each row mirrored left to
 // right: turned by half a circle from the file's top-first order.

@@ -5,7 +5,8 @@
 
 struct Demo;
 
-// Closes the music and the spectrum analyser and lets the show go. Calling
+// Closes the music (the sound device, then the decoding thread) and the
+// spectrum analyser and lets the show go. Calling
 // it again does nothing more.
 void releaseDemo(Demo& demo);
 

@@ -32,22 +32,36 @@ std::vector<std::string> showDataFiles() {
     return files;
 }
 
+void beginMusicDecode(Demo& demo) {
+    startMp3Stream(demo.liveMusic.stream, musicFile);
+}
+
 MusicStart startLiveMusic(Demo& demo, WindowSystem& windows, std::string& reason) {
     LiveMusic& music = demo.liveMusic;
     if (!openSoundDevice(music.device, 44100)) {
         return MusicStart::noSoundDevice;
     }
-    DecodedAudio audio;
-    if (!decodeMp3Mono(musicFile, audio, reason)) {
-        return MusicStart::noMusicFile;
+    Mp3Stream& stream = music.stream;
+    if (!stream.thread.joinable()) {
+        beginMusicDecode(demo);
     }
-    if (audio.samples.empty() || audio.rate <= 0) {
-        reason = "no sound in the file";
+    if (!waitForMp3Start(stream, static_cast<uint32_t>(music.device.rate), reason)) {
         return MusicStart::noMusicFile;
     }
     openSpectrumAnalyser(music.analyser);
     setSwapInterval(windows, 0);
-    playSample(music.device, std::move(audio.samples), static_cast<uint32_t>(audio.rate));
+    if (stream.rate == static_cast<int>(music.device.rate)) {
+        playStream(music.device, stream);
+    } else {
+        // Converting the rate takes the whole piece: wait for the rest.
+        if (!waitForMp3End(stream, reason)) {
+            return MusicStart::noMusicFile;
+        }
+        const uint32_t length = mp3Length(stream);
+        playSample(music.device,
+                   std::vector<int16_t>(stream.samples.begin(), stream.samples.begin() + length),
+                   static_cast<uint32_t>(stream.rate));
+    }
     demo.liveSource = liveMusicSource(music);
     demo.state.music = &demo.liveSource;
     return MusicStart::playing;

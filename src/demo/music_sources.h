@@ -5,14 +5,17 @@
 #include "demo/demo_clock.h"
 #include "demo/spectrum.h"
 #include "platform/mp3_decoder.h"
+#include "platform/mp3_stream.h"
 #include "platform/sound_device.h"
 
 // The piece, relative to the working directory.
 constexpr const char* musicFile = "music//Brevanul - Ready Osterlin.mp3";
 
-// The music as the live program hears it: the decoded piece playing on the
-// sound device, its spectrum taken from the last 1024 samples played.
+// The music as the live program hears it: the piece playing on the sound
+// device as it decodes, its spectrum taken from the last 1024 samples played.
+// The stream is declared first so that it outlives the device reading it.
 struct LiveMusic {
+    Mp3Stream stream;
     SoundDevice device;
     SpectrumAnalyser analyser;
     float recent[spectrumWindow] = {};

@@ -85,6 +85,9 @@ EGLConfig chooseConfig(EGLDisplay display, int samples) {
     return config;
 }
 
+const EGLint kContextAttributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                     EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+
 }  // namespace
 
 bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const char** error) {
@@ -119,13 +122,12 @@ bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const ch
     if (config == nullptr) {
         return fail("no EGL configuration with RGBA8, depth 24 and a pbuffer");
     }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                        EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, kContextAttributes);
     if (context == EGL_NO_CONTEXT) {
         return fail("no compatibility-profile OpenGL context");
     }
     gl.context = context;
+    gl.config = config;
     const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttributes);
     if (surface == EGL_NO_SURFACE) {
@@ -154,4 +156,26 @@ void closeHeadlessGl(HeadlessGl& gl) {
         eglTerminate(display);
     }
     gl = HeadlessGl{};
+}
+
+void* createHeadlessLoaderContext(HeadlessGl& gl) {
+    if (gl.context == nullptr) {
+        return nullptr;
+    }
+    EGLContext loader =
+        eglCreateContext(static_cast<EGLDisplay>(gl.display), static_cast<EGLConfig>(gl.config),
+                         EGL_NO_CONTEXT, kContextAttributes);
+    return loader == EGL_NO_CONTEXT ? nullptr : loader;
+}
+
+bool makeHeadlessContextCurrent(const HeadlessGl& gl, void* context) {
+    return eglMakeCurrent(static_cast<EGLDisplay>(gl.display), EGL_NO_SURFACE, EGL_NO_SURFACE,
+                          context != nullptr ? static_cast<EGLContext>(context) : EGL_NO_CONTEXT) ==
+           EGL_TRUE;
+}
+
+void destroyHeadlessLoaderContext(const HeadlessGl& gl, void* context) {
+    if (context != nullptr) {
+        eglDestroyContext(static_cast<EGLDisplay>(gl.display), static_cast<EGLContext>(context));
+    }
 }

@@ -7,6 +7,7 @@ struct HeadlessGl {
     void* display = nullptr;
     void* context = nullptr;
     void* surface = nullptr;
+    void* config = nullptr;
     int width = 0;
     int height = 0;
     int samples = 0;  // what the pbuffer really has
@@ -18,3 +19,11 @@ struct HeadlessGl {
 bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const char** error);
 
 void closeHeadlessGl(HeadlessGl& gl);
+
+// Another context on gl's display, sharing nothing with gl's, for a loading
+// thread; null when EGL refuses one. It has no surface:
+// makeHeadlessContextCurrent binds it on the calling thread (null lets the
+// thread's context go).
+void* createHeadlessLoaderContext(HeadlessGl& gl);
+bool makeHeadlessContextCurrent(const HeadlessGl& gl, void* context);
+void destroyHeadlessLoaderContext(const HeadlessGl& gl, void* context);

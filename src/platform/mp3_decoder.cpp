@@ -1,12 +1,11 @@
 #include "platform/mp3_decoder.h"
 
-#include <mpg123.h>
+#include "platform/mpg123_support.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 namespace {
@@ -15,59 +14,51 @@ namespace {
 // bytes at 8 kbit/s and 24 kHz).
 constexpr uintmax_t kMostSamplesPerByte = 24;
 
-struct HandleCloser {
-    void operator()(mpg123_handle* handle) const {
-        mpg123_close(handle);
-        mpg123_delete(handle);
-    }
-};
-using Handle = std::unique_ptr<mpg123_handle, HandleCloser>;
-
-// Asks for 16-bit output at whatever rate and channel count the stream has.
-bool allowOnlySigned16(mpg123_handle* handle) {
-    if (mpg123_format_none(handle) != MPG123_OK) {
-        return false;
-    }
-    const long* rates = nullptr;
-    size_t rateCount = 0;
-    mpg123_rates(&rates, &rateCount);
-    for (size_t i = 0; i < rateCount; ++i) {
-        if (mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) !=
-            MPG123_OK) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void appendMono(const int16_t* pcm, size_t frames, int channels, std::vector<int16_t>& out) {
     for (size_t f = 0; f < frames; ++f) {
-        if (channels == 1) {
-            out.push_back(pcm[f]);
-        } else {
-            const int sum = pcm[2 * f] + pcm[2 * f + 1];
-            out.push_back(static_cast<int16_t>(sum / 2));
-        }
+        out.push_back(monoSample(pcm, f, channels));
     }
 }
 
 }  // namespace
 
+Mpg123Handle newSigned16Decoder(const char** error) {
+    mpg123_init();  // a no-op on current libraries, required on old ones
+    int status = MPG123_OK;
+    Mpg123Handle handle(mpg123_new(nullptr, &status));
+    if (!handle) {
+        *error = "cannot start the MP3 decoder";
+        return nullptr;
+    }
+    mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    if (mpg123_format_none(handle.get()) != MPG123_OK) {
+        *error = "the MP3 decoder refuses 16-bit output";
+        return nullptr;
+    }
+    // Asks for 16-bit output at whatever rate and channel count the stream has.
+    const long* rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (size_t i = 0; i < rateCount; ++i) {
+        if (mpg123_format(handle.get(), rates[i], MPG123_MONO | MPG123_STEREO,
+                          MPG123_ENC_SIGNED_16) != MPG123_OK) {
+            *error = "the MP3 decoder refuses 16-bit output";
+            return nullptr;
+        }
+    }
+    return handle;
+}
+
 bool decodeMp3Mono(const std::string& path, DecodedAudio& audio, std::string& error) {
     audio.samples.clear();
     audio.rate = 0;
-    mpg123_init();  // a no-op on current libraries, required on old ones
-    int status = MPG123_OK;
-    Handle handle(mpg123_new(nullptr, &status));
+    const char* refused = nullptr;
+    Mpg123Handle handle = newSigned16Decoder(&refused);
     if (!handle) {
-        error = "cannot start the MP3 decoder";
+        error = refused;
         return false;
     }
-    mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
-    if (!allowOnlySigned16(handle.get())) {
-        error = "the MP3 decoder refuses 16-bit output";
-        return false;
-    }
+    int status = MPG123_OK;
     errno = 0;
     if (mpg123_open(handle.get(), path.c_str()) != MPG123_OK) {
         error = "cannot open " + path + ": " +

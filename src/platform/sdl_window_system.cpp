@@ -331,6 +331,29 @@ bool sdlMakeCurrent(void*, void* window, void* context) {
                               static_cast<SDL_GLContext>(context)) == 0;
 }
 
+// A context sharing nothing with the window's: the driver works on textures
+// one at a time within a share group.
+void* sdlCreateLoaderContext(void*) {
+    SdlState& state = sdlState();
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
+    if (state.window == nullptr || current == nullptr) {
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GLContext loader = SDL_GL_CreateContext(state.window);
+    SDL_GL_MakeCurrent(state.window, current);
+    if (loader != nullptr) {
+        state.sharedContexts.push_back(loader);  // deleted with the window's context
+    }
+    return loader;
+}
+
+// The show's window with the loader's context: a window may be current on
+// several threads at once (where the system says no, the thread goes without).
+bool sdlMakeLoaderCurrent(void*, void* context) {
+    return SDL_GL_MakeCurrent(sdlState().window, static_cast<SDL_GLContext>(context)) == 0;
+}
+
 bool sdlHasFramebufferObjects(void*) {
     FramebufferFunctions functions;
     return resolveFramebufferFunctions(functions);
@@ -403,6 +426,8 @@ WindowSystem sdlWindowSystem() {
     windows.currentContext = sdlCurrentContext;
     windows.createSharedContext = sdlCreateSharedContext;
     windows.makeCurrent = sdlMakeCurrent;
+    windows.createLoaderContext = sdlCreateLoaderContext;
+    windows.makeLoaderCurrent = sdlMakeLoaderCurrent;
     windows.hasFramebufferObjects = sdlHasFramebufferObjects;
     windows.createFramebuffer = sdlCreateFramebuffer;
     return windows;

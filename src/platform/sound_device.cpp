@@ -7,16 +7,31 @@
 
 namespace {
 
+// The samples the device may play now: all of a whole sample, the decoded
+// front of a stream.
+struct Playable {
+    const int16_t* samples;
+    uint32_t length;
+};
+
+Playable playable(const SoundDevice& device) {
+    if (device.stream != nullptr) {
+        return {device.stream->samples.data(),
+                device.stream->ready.load(std::memory_order_acquire)};
+    }
+    return {device.samples.data(), static_cast<uint32_t>(device.samples.size())};
+}
+
 void SDLCALL fillAudio(void* userdata, Uint8* stream, int bytes) {
     auto* device = static_cast<SoundDevice*>(userdata);
     auto* out = reinterpret_cast<int16_t*>(stream);
     const uint32_t wanted = static_cast<uint32_t>(bytes) / sizeof(int16_t);
-    const uint32_t length = static_cast<uint32_t>(device->samples.size());
+    const auto [samples, length] = playable(*device);
     const uint32_t start = device->cursor.load(std::memory_order_relaxed);
     const int volume = device->volume.load(std::memory_order_relaxed);
     uint32_t i = 0;
     for (; i < wanted && start + i < length; ++i) {
-        out[i] = static_cast<int16_t>(device->samples[start + i] * volume / 255);
+        out[i] = static_cast<int16_t>(samples[start + i] * volume / 255);
     }
     std::fill(out + i, out + wanted, int16_t{0});
     device->cursor.store(std::min(start + wanted, length), std::memory_order_release);
@@ -90,6 +105,7 @@ void playSample(SoundDevice& device, std::vector<int16_t> samples, uint32_t rate
     SDL_PauseAudioDevice(device.deviceId, 1);
     SDL_LockAudioDevice(device.deviceId);
     device.samples = std::move(samples);
+    device.stream = nullptr;
     device.cursor.store(0);
     SDL_UnlockAudioDevice(device.deviceId);
     if (!converted) {
@@ -104,6 +120,19 @@ void playSample(SoundDevice& device, std::vector<int16_t> samples, uint32_t rate
     SDL_PauseAudioDevice(device.deviceId, 0);
 }
 
+void playStream(SoundDevice& device, const Mp3Stream& stream) {
+    if (device.deviceId == 0) {
+        return;
+    }
+    SDL_PauseAudioDevice(device.deviceId, 1);
+    SDL_LockAudioDevice(device.deviceId);
+    device.samples.clear();
+    device.stream = &stream;
+    device.cursor.store(0);
+    SDL_UnlockAudioDevice(device.deviceId);
+    SDL_PauseAudioDevice(device.deviceId, 0);
+}
+
 void pauseSound(SoundDevice& device, bool paused) {
     if (device.deviceId != 0) {
         SDL_PauseAudioDevice(device.deviceId, paused ? 1 : 0);
@@ -115,7 +144,7 @@ void seekSound(SoundDevice& device, uint32_t sample) {
         return;
     }
     SDL_LockAudioDevice(device.deviceId);
-    device.cursor.store(std::min(sample, static_cast<uint32_t>(device.samples.size())));
+    device.cursor.store(std::min(sample, playable(device).length));
     SDL_UnlockAudioDevice(device.deviceId);
 }
 
@@ -130,10 +159,11 @@ void setSoundVolume(SoundDevice& device, int volume) {
 void recentOutput(const SoundDevice& device, float* out, int count) {
     const int64_t end = soundPosition(device);
     const float gain = device.volume.load(std::memory_order_relaxed) / 255.0f / 32768.0f;
-    const int64_t length = static_cast<int64_t>(device.samples.size());
+    const Playable now = playable(device);
+    const int64_t length = now.length;
     for (int i = 0; i < count; ++i) {
         const int64_t at = end - count + i;
-        out[i] = at >= 0 && at < length ? device.samples[at] * gain : 0.0f;
+        out[i] = at >= 0 && at < length ? now.samples[at] * gain : 0.0f;
     }
 }
 
@@ -141,6 +171,7 @@ void closeSoundDevice(SoundDevice& device) {
     if (device.deviceId != 0) {
         SDL_CloseAudioDevice(device.deviceId);
         device.deviceId = 0;
+        device.stream = nullptr;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }

@@ -84,6 +84,9 @@ struct WindowSystem {
     bool (*makeCurrent)(void* self, void* window, void* context) = nullptr;
     bool (*hasFramebufferObjects)(void* self) = nullptr;
     OffscreenTarget (*createFramebuffer)(void* self, int width, int height, int samples) = nullptr;
+    // Optional (null where there are none): contexts for loading threads.
+    void* (*createLoaderContext)(void* self) = nullptr;
+    bool (*makeLoaderCurrent)(void* self, void* context) = nullptr;
 };
 
 // Connects to a display a person can see; false when there is none.
@@ -193,6 +196,19 @@ inline void* createSharedContext(WindowSystem& windows, void* window) {
 
 inline bool makeCurrent(WindowSystem& windows, void* window, void* context) {
     return windows.makeCurrent(windows.self, window, context);
+}
+
+// A context of its own (sharing nothing) on the current window, for another
+// thread to have the driver compress textures in; null where the system
+// offers none. It lives as long as the window's own context.
+inline void* createLoaderContext(WindowSystem& windows) {
+    return windows.createLoaderContext != nullptr ? windows.createLoaderContext(windows.self)
+                                                  : nullptr;
+}
+
+// Makes a loader context current on the calling thread (null lets it go).
+inline bool makeLoaderCurrent(WindowSystem& windows, void* context) {
+    return windows.makeLoaderCurrent != nullptr && windows.makeLoaderCurrent(windows.self, context);
 }
 
 // Whether the current context has framebuffer objects.

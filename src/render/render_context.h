@@ -7,6 +7,7 @@
 #include "render/camera.h"
 #include "render/cg_binding.h"
 #include "render/element_probe.h"
+#include "render/upload_contexts.h"
 
 // The textures loaded so far, by slot. The show loads a few dozen, so a short
 // list searched on every bind serves; a slot loaded twice keeps its newest name.
@@ -41,6 +42,8 @@ struct RenderContext {
 
     // Set only by a tool that profiles the scenes; see markElement.
     ElementProbe* probe = nullptr;
+    // While the show's data loads: contexts for the loading threads.
+    UploadContexts uploads;
 };
 
 // Tells the probe, if any, that `element` (a string literal) begins here;

@@ -83,6 +83,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
             line.force16x9 = line.skipDialog = true;
         } else if (std::strcmp(arg, "--rehearse") == 0) {
             line.rehearse = true;
+        } else if (std::strcmp(arg, "--timings") == 0) {
+            line.timings = true;
         } else if (named("--data")) {
             const char* dir = value("--data");
             if (dir == nullptr || *dir == '\0') {
@@ -133,6 +135,8 @@ std::string usageText(const char* programName) {
            "  --from T            start at show time T seconds, the music with it\n"
            "  --rehearse          keys for rehearsal: Space pause, Left/Right 5 s,\n"
            "                      Page Up/Down 30 s, [ and ] mark a span, L loops it\n"
+           "  --timings           print how long each step from \"Run\" to the first\n"
+           "                      frame took, to standard error\n"
            "  -h, --help          this text\n"
            "  --version           the version\n";
 }

@@ -24,6 +24,7 @@ struct CommandLine {
     bool fromGiven = false;  // --from T: start at show time T
     double from = 0.0;
     bool rehearse = false;  // --rehearse: the keys for tuning the show
+    bool timings = false;   // --timings: the start-up's phases on standard error
 };
 
 // The show times --from accepts: the whole show, from its first frame.

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/texture_batch.h"
 #include "demo/demo_start.h"
+#include "demo/upload_contexts.h"
 #include "shell/capability_checks.h"
 #include "shell/shell.h"
 
@@ -41,14 +43,26 @@ bool initialiseDemo(Shell& shell, Demo& demo) {
         return false;
     }
     checkGraphicsCard(shell.platform.messages);
+    markPhase(shell.timings, "surfaces");
     shell.captureLog.clear();
+    // The music decodes while the show's data loads.
+    if (shell.settings.musicEnabled) {
+        beginMusicDecode(demo);
+    }
     LoadFailure failure;
+    // The pictures upload on the loading threads where the window system
+    // gives them contexts of their own.
+    WindowUploadContexts uploadContexts;
+    demo.state.context->uploads =
+        windowUploadContexts(uploadContexts, shell.platform.windows, textureWorkerCount());
     const bool loaded = startShow(demo.state, shell.variant, shell.settings.viewWidth,
                                   shell.settings.viewHeight, failure);
+    demo.state.context->uploads = UploadContexts{};
     // Damaged pictures are drawn as far as they decoded, and said so.
     for (const std::string& warning : failure.warnings) {
         std::fprintf(stderr, "%s\n", warning.c_str());
     }
+    markPhase(shell.timings, "show data");
     if (!loaded) {
         showMessage(shell.platform.messages, failure.text.c_str(), failure.caption.c_str(),
                     MessageIcon::information);
@@ -57,6 +71,7 @@ bool initialiseDemo(Shell& shell, Demo& demo) {
     if (shell.settings.musicEnabled && !startMusic(shell, demo)) {
         return false;
     }
+    markPhase(shell.timings, "music");
     demo.state.counter = shell.platform.counter;
     startDemoClock(demo.state);
     return true;

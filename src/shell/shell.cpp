@@ -50,6 +50,8 @@ FrameOutcome idlePass(Shell& shell, Demo& demo) {
     }
     latchEscape(shell.settings, demo.state.demo.demoTime);
     swapBuffers(shell.platform.windows);
+    markPhase(shell.timings, "first frame");
+    printTimings(shell.timings, stderr);
     return FrameOutcome::running;
 }
 
@@ -74,11 +76,14 @@ int runShell(Shell& shell, Demo& demo) {
     } else if (!runSetupDialog(shell)) {
         return endProcess(shell, 0);
     }
+    shell.timings.enabled = shell.launch.timings;
+    startTimings(shell.timings);
     const Settings& settings = shell.settings;
     if (!createWindowAndContext(shell, showWindowTitle, settings.windowWidth, settings.windowHeight,
                                 settings.fullscreen)) {
         return kStartFailedExitCode;
     }
+    markPhase(shell.timings, "window");
     if (!initialiseDemo(shell, demo)) {
         return endProcess(shell, kStartFailedExitCode);
     }

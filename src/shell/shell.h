@@ -9,6 +9,7 @@
 #include "shell/command_line.h"
 #include "shell/display_modes.h"
 #include "shell/settings.h"
+#include "shell/start_timings.h"
 #include "shell/surface_record.h"
 
 // What the shell works on, handed around by reference: the program's variant,
@@ -23,6 +24,7 @@ struct Shell {
     std::string captureLog{};  // the author captures, for the clipboard at the close
     CommandLine launch{};      // what the program was started with
     Rehearsal rehearsal{};     // with --rehearse: pause, seek and loop keys
+    StartTimings timings{};    // with --timings
 };
 
 // The exit code of every start-up failure after its message (no display, no

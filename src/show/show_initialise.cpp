@@ -4,6 +4,8 @@
 
 #include "assets/logo_outlines.h"
 #include "assets/outline_shapes.h"
+#include "assets/texture_batch.h"
+#include "assets/texture_loader.h"
 #include "show/resource_map.h"
 #include "show/show.h"
 #include "show/show_clock.h"
@@ -36,31 +38,45 @@ bool buildOutlineShapes(LoadFailure& failure) {
 }  // namespace
 
 bool Show::initialise(RenderContext& context, LoadFailure& failure) {
+    // The pictures decode and upload on worker threads while the shapes and
+    // the logo are made here; failures are still told in the order of the
+    // steps, and of the texture list.
+    createBlankTexture(context, slotNumber(TextureSlot::blankA), 128);
+    createBlankTexture(context, slotNumber(TextureSlot::blankB), 128);
+    clampToEdge();
+    std::array<TextureJob, kTextureManifest.size()> jobs;
+    for (size_t i = 0; i < kTextureManifest.size(); ++i) {
+        const TextureManifestEntry& entry = kTextureManifest[i];
+        jobs[i] = {entry.colourFile, entry.alphaFile, slotNumber(entry.slot)};
+    }
+    TextureBatch textures;
+    beginTextureBatch(textures, context, jobs.data(), static_cast<int>(jobs.size()));
+
     if (!buildOutlineShapes(failure)) {
+        abandonTextureBatch(textures);
         return false;
     }
-
     // The logo's line drawing becomes the contour paths, traced at its real size.
     std::vector<uint8_t> logo;
     int logoWidth = 0;
     int logoHeight = 0;
     if (!loadJpegPixels(kLogoFile, logo, logoWidth, logoHeight, failure)) {
+        abandonTextureBatch(textures);
         return false;
     }
     extractLogoOutlines(logo.data(), logoWidth, logoHeight, paths.contourPaths);
+    // The paths need no OpenGL: made here while the pictures load.
+    generateShowPaths(paths, random);
 
-    createBlankTexture(context, slotNumber(TextureSlot::blankA), 128);
-    createBlankTexture(context, slotNumber(TextureSlot::blankB), 128);
-    clampToEdge();
+    if (!finishTextureBatch(textures, failure)) {
+        return false;
+    }
+    // Each texture's own state, set with it bound; the last one stays bound.
     for (const TextureManifestEntry& entry : kTextureManifest) {
-        const int slot = slotNumber(entry.slot);
-        const bool loaded =
-            entry.alphaFile == nullptr
-                ? loadTexture(context, entry.colourFile, slot, failure)
-                : loadTextureWithAlpha(context, entry.colourFile, entry.alphaFile, slot, failure);
-        if (!loaded) {
-            return false;
+        if (entry.after == AfterLoad::nothing) {
+            continue;
         }
+        bindTextureSlot(context, slotNumber(entry.slot));
         if (entry.after == AfterLoad::clampToEdge) {
             clampToEdge();
         } else if (entry.after == AfterLoad::nearest) {
@@ -68,8 +84,7 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         }
     }
-
-    generateShowPaths(paths, random);
+    bindTextureSlot(context, slotNumber(kTextureManifest.back().slot));
     showTime = kShowStartTime;
     stepPhase = kShowStartPhase;
     return true;

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "assets/texture_batch.h"
 #include "demo/demo_start.h"
 #include "demo/show_seek.h"
+#include "demo/upload_contexts.h"
 
 namespace {
 
@@ -35,7 +37,11 @@ bool openShowSession(ShowSession& s, int width, int height, bool singleSample, c
 
     // The show's own start-up, with its own messages.
     LoadFailure failure;
+    HeadlessUploadContexts uploadContexts;
+    s.state.context->uploads = headlessUploadContexts(uploadContexts, s.gl, textureWorkerCount());
     const bool loaded = startShow(s.state, *s.variant, width, height, failure);
+    s.state.context->uploads = UploadContexts{};
+    closeHeadlessUploadContexts(uploadContexts);
     for (const std::string& warning : failure.warnings) {
         std::fprintf(stderr, "%s\n", warning.c_str());
     }
