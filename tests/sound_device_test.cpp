@@ -35,6 +35,20 @@ protected:
         }
         return soundPosition(device_) >= position;
     }
+    // What the disk driver wrote, from the first sound on: SDL feeds the
+    // driver silence while the device is paused, so the file may start with
+    // whole buffers of it, depending on when its thread ran.
+    std::vector<int16_t> playedFromFirstSound() const {
+        std::ifstream in(file_, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        const auto* played = reinterpret_cast<const int16_t*>(bytes.data());
+        const size_t count = bytes.size() / sizeof(int16_t);
+        size_t start = 0;
+        while (start < count && played[start] == 0) {
+            ++start;
+        }
+        return std::vector<int16_t>(played + start, played + count);
+    }
     std::string file_;
     SoundDevice device_;
 };
@@ -58,21 +72,12 @@ TEST_F(SoundDeviceTest, PlaysTheSampleOnceThenSilence) {
     EXPECT_FLOAT_EQ(recent[0], samples[1596] / 32768.0f);
     closeSoundDevice(device_);
 
-    std::ifstream in(file_, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto* played = reinterpret_cast<const int16_t*>(bytes.data());
-    const size_t count = bytes.size() / sizeof(int16_t);
-    // SDL feeds the driver silence while the device is paused, so the file
-    // may start with whole buffers of it, depending on when its thread ran.
-    size_t start = 0;
-    while (start < count && played[start] == 0) {
-        ++start;
-    }
-    ASSERT_GE(count, start + 1600);
+    const std::vector<int16_t> played = playedFromFirstSound();
+    ASSERT_GE(played.size(), 1600u);
     for (size_t i = 0; i < 1600; i += 97) {
-        EXPECT_EQ(played[start + i], samples[i]) << i;
+        EXPECT_EQ(played[i], samples[i]) << i;
     }
-    for (size_t i = start + 1600; i < count; ++i) {
+    for (size_t i = 1600; i < played.size(); ++i) {
         ASSERT_EQ(played[i], 0) << i;
     }
 }
@@ -127,19 +132,11 @@ TEST_F(SoundDeviceTest, AStreamPlaysOnlyWhatIsDecoded) {
     ASSERT_TRUE(waitForPosition(1600));
     closeSoundDevice(device_);
 
-    std::ifstream in(file_, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto* played = reinterpret_cast<const int16_t*>(bytes.data());
-    const size_t count = bytes.size() / sizeof(int16_t);
-    size_t start = 0;
-    while (start < count && played[start] == 0) {
-        ++start;
-    }
     // The wait for the rest is silence in the output between the two halves.
     std::vector<int16_t> heard;
-    for (size_t i = start; i < count; ++i) {
-        if (played[i] != 0) {
-            heard.push_back(played[i]);
+    for (int16_t v : playedFromFirstSound()) {
+        if (v != 0) {
+            heard.push_back(v);
         }
     }
     std::vector<int16_t> expected;
