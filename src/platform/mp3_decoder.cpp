@@ -49,33 +49,64 @@ Mpg123Handle newSigned16Decoder(const char** error) {
     return handle;
 }
 
-bool decodeMp3Mono(const std::string& path, DecodedAudio& audio, std::string& error) {
-    audio.samples.clear();
-    audio.rate = 0;
+Mpg123Handle openSigned16File(const std::string& path, long& rate, int& channels,
+                              std::string& error) {
     const char* refused = nullptr;
     Mpg123Handle handle = newSigned16Decoder(&refused);
     if (!handle) {
         error = refused;
-        return false;
+        return nullptr;
     }
-    int status = MPG123_OK;
     errno = 0;
     if (mpg123_open(handle.get(), path.c_str()) != MPG123_OK) {
         error = "cannot open " + path + ": " +
                 (errno != 0 ? std::strerror(errno) : mpg123_strerror(handle.get()));
-        return false;
+        return nullptr;
     }
-    long rate = 0;
-    int channels = 0;
     int encoding = 0;
     if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK) {
         error = path + " is not a readable MP3 stream: " + mpg123_strerror(handle.get());
-        return false;
+        return nullptr;
     }
     if (encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2) {
         error = path + " is not a readable MP3 stream: not 16-bit mono or stereo";
+        return nullptr;
+    }
+    return handle;
+}
+
+ReadOutcome afterRead(mpg123_handle* handle, int status, const std::string& path, long rate,
+                      int& channels, std::string& error) {
+    if (status == MPG123_DONE) {
+        return ReadOutcome::done;
+    }
+    if (status == MPG123_NEW_FORMAT) {
+        long newRate = 0;
+        int encoding = 0;
+        mpg123_getformat(handle, &newRate, &channels, &encoding);
+        if (newRate != rate || encoding != MPG123_ENC_SIGNED_16) {
+            error = path + " changes its sample format midway";
+            return ReadOutcome::failed;
+        }
+        return ReadOutcome::more;
+    }
+    if (status != MPG123_OK) {
+        error = path + ": " + mpg123_strerror(handle);
+        return ReadOutcome::failed;
+    }
+    return ReadOutcome::more;
+}
+
+bool decodeMp3Mono(const std::string& path, DecodedAudio& audio, std::string& error) {
+    audio.samples.clear();
+    audio.rate = 0;
+    long rate = 0;
+    int channels = 0;
+    Mpg123Handle handle = openSigned16File(path, rate, channels, error);
+    if (!handle) {
         return false;
     }
+    int status = MPG123_OK;
     // The length a header claims is only believed as far as the file could
     // hold it, so a lying header cannot reserve gigabytes.
     const off_t claimed = mpg123_length(handle.get());
@@ -90,20 +121,11 @@ bool decodeMp3Mono(const std::string& path, DecodedAudio& audio, std::string& er
         size_t bytes = 0;
         status = mpg123_read(handle.get(), buffer, sizeof buffer, &bytes);
         appendMono(buffer, bytes / (sizeof(int16_t) * channels), channels, audio.samples);
-        if (status == MPG123_DONE) {
+        const ReadOutcome outcome = afterRead(handle.get(), status, path, rate, channels, error);
+        if (outcome == ReadOutcome::done) {
             break;
         }
-        if (status == MPG123_NEW_FORMAT) {
-            long newRate = 0;
-            mpg123_getformat(handle.get(), &newRate, &channels, &encoding);
-            if (newRate != rate || encoding != MPG123_ENC_SIGNED_16) {
-                error = path + " changes its sample format midway";
-                return false;
-            }
-            continue;
-        }
-        if (status != MPG123_OK) {
-            error = path + ": " + mpg123_strerror(handle.get());
+        if (outcome == ReadOutcome::failed) {
             return false;
         }
     }

@@ -57,26 +57,9 @@ void finish(Mp3Stream& stream, std::string error) {
 // Opens the file and reads its format and length; makes the room for it.
 Mpg123Handle openStream(Mp3Stream& stream, const std::string& path, int& channels,
                         std::string& error) {
-    const char* refused = nullptr;
-    Mpg123Handle handle = newSigned16Decoder(&refused);
-    if (!handle) {
-        error = refused;
-        return nullptr;
-    }
-    errno = 0;
-    if (mpg123_open(handle.get(), path.c_str()) != MPG123_OK) {
-        error = "cannot open " + path + ": " +
-                (errno != 0 ? std::strerror(errno) : mpg123_strerror(handle.get()));
-        return nullptr;
-    }
     long rate = 0;
-    int encoding = 0;
-    if (mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK) {
-        error = path + " is not a readable MP3 stream: " + mpg123_strerror(handle.get());
-        return nullptr;
-    }
-    if (encoding != MPG123_ENC_SIGNED_16 || channels < 1 || channels > 2) {
-        error = path + " is not a readable MP3 stream: not 16-bit mono or stereo";
+    Mpg123Handle handle = openSigned16File(path, rate, channels, error);
+    if (!handle) {
         return nullptr;
     }
     // Reading every frame header gives the exact count; a second's room more
@@ -123,21 +106,7 @@ void decode(std::stop_token stop, Mp3Stream& stream, std::string path) {
         if (frames > 0) {
             announce(stream, [&] { stream.ready.store(ready, std::memory_order_release); });
         }
-        if (status == MPG123_DONE) {
-            break;
-        }
-        if (status == MPG123_NEW_FORMAT) {
-            long newRate = 0;
-            int encoding = 0;
-            mpg123_getformat(handle.get(), &newRate, &channels, &encoding);
-            if (newRate != rate || encoding != MPG123_ENC_SIGNED_16) {
-                error = path + " changes its sample format midway";
-                break;
-            }
-            continue;
-        }
-        if (status != MPG123_OK) {
-            error = path + ": " + mpg123_strerror(handle.get());
+        if (afterRead(handle.get(), status, path, rate, channels, error) != ReadOutcome::more) {
             break;
         }
     }

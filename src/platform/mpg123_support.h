@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // What the whole-file decoder and the streaming one share of mpg123.
@@ -19,6 +20,20 @@ using Mpg123Handle = std::unique_ptr<mpg123_handle, Mpg123Closer>;
 // A quiet handle that decodes to 16-bit at whatever rate and channel count the
 // stream has; null when mpg123 cannot make one.
 Mpg123Handle newSigned16Decoder(const char** error);
+
+// A decoder on the file at `path` with its rate and channel count read; null
+// with the reason in `error` when the file cannot be opened or is not a 16-bit
+// mono or stereo MP3 stream.
+Mpg123Handle openSigned16File(const std::string& path, long& rate, int& channels,
+                              std::string& error);
+
+// What a decoding loop does after mpg123_read returned `status`: read on, stop
+// at the end, or stop with the reason in `error` (a failed read, or a format
+// change midway). A new format of the same rate and encoding may change the
+// channel count.
+enum class ReadOutcome { more, done, failed };
+ReadOutcome afterRead(mpg123_handle* handle, int status, const std::string& path, long rate,
+                      int& channels, std::string& error);
 
 // `frames` 16-bit frames of one or two channels as mono: stereo is the
 // average of the two, rounded toward zero.
