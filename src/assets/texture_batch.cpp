@@ -59,9 +59,12 @@ void takeJobs(TextureBatch& batch, Uploads uploads, std::stop_token stop) {
 
 void work(std::stop_token stop, TextureBatch& batch, int index) {
     const UploadContexts& contexts = batch.uploads;
-    const bool current = index < contexts.count && contexts.makeCurrent(contexts.self, index);
+    const bool tried = index < contexts.count;
+    const bool current = tried && contexts.makeCurrent(contexts.self, index);
     takeJobs(batch, current ? Uploads::throughOwnContext : Uploads::none, stop);
-    if (current) {
+    if (tried) {
+        // Even after a failed attempt: the release also lets go of what the
+        // system keeps for this thread.
         contexts.release(contexts.self, index);
     }
 }

@@ -350,8 +350,16 @@ void* sdlCreateLoaderContext(void*) {
 
 // The show's window with the loader's context: a window may be current on
 // several threads at once (where the system says no, the thread goes without).
+// Letting go ends the loading thread's use of SDL: what SDL keeps per thread
+// (its current context, its last error) would otherwise outlive the thread,
+// which SDL did not start and so does not clean up after.
 bool sdlMakeLoaderCurrent(void*, void* context) {
-    return SDL_GL_MakeCurrent(sdlState().window, static_cast<SDL_GLContext>(context)) == 0;
+    const bool made =
+        SDL_GL_MakeCurrent(sdlState().window, static_cast<SDL_GLContext>(context)) == 0;
+    if (context == nullptr) {
+        SDL_TLSCleanup();
+    }
+    return made;
 }
 
 bool sdlHasFramebufferObjects(void*) {

@@ -206,7 +206,8 @@ inline void* createLoaderContext(WindowSystem& windows) {
                                                   : nullptr;
 }
 
-// Makes a loader context current on the calling thread (null lets it go).
+// Makes a loader context current on the calling thread. Null lets it go, and
+// with it what the system keeps for the thread: a loading thread's last call.
 inline bool makeLoaderCurrent(WindowSystem& windows, void* context) {
     return windows.makeLoaderCurrent != nullptr && windows.makeLoaderCurrent(windows.self, context);
 }
