@@ -74,20 +74,28 @@ start_x_session() {
   <desktops><number>1</number></desktops>
 </openbox_config>
 XML
-    # The window manager occasionally fails to come up; a second start gets it.
+    # The window manager occasionally fails to come up; another start gets it.
+    # One that has already ended is started again at once.
     local attempt
-    for attempt in 1 2; do
+    for attempt in 1 2 3; do
         XDG_CONFIG_HOME="$work" openbox --sm-disable --config-file "$work/rc.xml" \
-            >"$work/openbox.log" 2>&1 &
+            >>"$work/openbox.log" 2>&1 &
         wm_pid=$!
         local deadline=$((SECONDS + 20))
-        until wm_ready >/dev/null 2>&1 || [ $SECONDS -ge $deadline ]; do
+        until wm_ready >/dev/null 2>&1 || [ $SECONDS -ge $deadline ] ||
+            ! kill -0 "$wm_pid" 2>/dev/null; do
             sleep 0.2
         done
         wm_ready >/dev/null 2>&1 && return 0
         kill "$wm_pid" 2>/dev/null || true
         wait "$wm_pid" 2>/dev/null || true
+        sleep 1
     done
+    {
+        kill -0 "$xvfb_pid" 2>/dev/null || echo "the X server has ended"
+        echo "--- openbox:" && tail -n 20 "$work/openbox.log"
+        echo "--- Xvfb:" && tail -n 20 "$work/xvfb.log"
+    } >&2
     fail "timed out waiting for the window manager"
 }
 
