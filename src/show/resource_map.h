@@ -102,12 +102,13 @@ constexpr unsigned shapeList(ShapeFileId file, unsigned n) {
     return kShapeFileManifest[static_cast<int>(file)].listBase + n;
 }
 
-// The first shape of f.txt, f2.txt and f3.txt: the large landscape shapes
-// the scenes draw by name.
-inline constexpr unsigned kShapeF = shapeList(ShapeFileId::f, 1);
-inline constexpr unsigned kShapeF2 = shapeList(ShapeFileId::f2, 1);
-inline constexpr unsigned kShapeF3 = shapeList(ShapeFileId::f3, 1);
-static_assert(kShapeF == 1 && kShapeF2 == 10 && kShapeF3 == 100);
+// The large landscape shapes the scenes draw by name: the first shape of
+// f.txt, f2.txt and f3.txt (as baked, a bough, a feather of barbs and a ring
+// of lobes after a stray drop).
+inline constexpr unsigned kBoughShape = shapeList(ShapeFileId::f, 1);
+inline constexpr unsigned kFeatherShape = shapeList(ShapeFileId::f2, 1);
+inline constexpr unsigned kLobeRingShape = shapeList(ShapeFileId::f3, 1);
+static_assert(kBoughShape == 1 && kFeatherShape == 10 && kLobeRingShape == 100);
 
 // The polygons of f3.txt one by one, each moved to its first point, from
 // kPieceListBase on; the scenes draw the kPieceCount lists after the base.
