@@ -1,4 +1,4 @@
-#include "shell/shell.h"
+#include "shell/main_loop.h"
 
 #include <cstdio>
 #include <string>
@@ -73,7 +73,7 @@ int runShell(Shell& shell, Demo& demo) {
                         MessageIcon::exclamation);
             return kStartFailedExitCode;
         }
-    } else if (!runSetupDialog(shell)) {
+    } else if (!runSetupDialog(windows, shell.displayModes, shell.settings)) {
         return endProcess(shell, 0);
     }
     shell.timings.enabled = shell.launch.timings;
