@@ -6,7 +6,7 @@
 #include "demo/rehearsal.h"
 #include "demo/show_seek.h"
 #include "shell/capture_text.h"
-#include "shell/frame_driver.h"
+#include "shell/demo_seam.h"
 #include "shell/setup_dialog.h"
 #include "shell/window_context.h"
 #include "shell/window_events.h"
