@@ -50,7 +50,7 @@ GLint textureParameter(const RenderContext& context, int slot, GLenum parameter)
 }
 
 TEST_F(ShowInitialise, LoadsEverythingWithItsState) {
-    show_->showTime = 50.0;
+    show_->clock.showTime = 50.0;
     LoadFailure failure;
     ASSERT_TRUE(show_->initialise(*context_, failure)) << failure.caption << ": " << failure.text;
     const int slots[] = {2,  3,   10, 11, 12, 13, 300, 400, 500, 21,  22, 23,
@@ -84,8 +84,8 @@ TEST_F(ShowInitialise, LoadsEverythingWithItsState) {
         traced += contour.count;
     }
     EXPECT_GT(traced, 150);  // most of the ring's 190 pixels
-    EXPECT_EQ(show_->showTime, -3.0);
-    EXPECT_EQ(show_->stepPhase, -0.3);
+    EXPECT_EQ(show_->clock.showTime, -3.0);
+    EXPECT_EQ(show_->clock.stepPhase, -0.3);
     EXPECT_EQ(show_->paths.figurePaths()[0].count, 774);
 }
 

@@ -518,7 +518,7 @@ void towerSet(const SceneFrame& f, double count, double (*xFor)(double), int hei
         glTranslated(xFor(u2), 855.2, 10 - 7 * u1);
         glScaled(3, 3, 3);
         glColor3f(0.0f, 0.0f, 0.0f);
-        const int k = showRand(f.show.runtimeRandom) % heights + lowest;
+        const int k = showRand(f.show.clock.runtimeRandom) % heights + lowest;
         drawTower(k);
         glTranslated(0.4, 0.4, 0);
         const double g = 0.4 * frand(f.random) + 0.3;

@@ -266,7 +266,7 @@ void scissors(const SceneFrame& f) {
         return;
     }
     showSeed(f.random, 423423);
-    const double s = f.show.stepPhase - 69.0;
+    const double s = f.show.clock.stepPhase - 69.0;
     const double x = 190.0 - 15.0 * (s - 117.0);
     glPushMatrix();
     glTranslated(x, 940, 0);

@@ -8,7 +8,8 @@
 #include "show/show_camera.h"
 
 SceneFrame sceneFrame(Show& show, RenderContext& context) {
-    return SceneFrame{show, context, show.random, show.showTime, showTreble(show), showBass(show)};
+    return SceneFrame{
+        show, context, show.clock.random, show.clock.showTime, showTreble(show), showBass(show)};
 }
 
 double frameRamp(const SceneFrame& frame, double a, double k) {

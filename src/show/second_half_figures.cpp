@@ -292,7 +292,7 @@ void drawFigureGroup(const SceneFrame& frame, FigureGroup group) {
         return;
     }
     const Path* figures = frame.show.paths.figurePaths();
-    const double step = frame.show.stepPhase;
+    const double step = frame.show.clock.stepPhase;
     startGroup(frame, look);
     glPushMatrix();
     switch (group) {

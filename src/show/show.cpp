@@ -67,13 +67,11 @@ bool changesPicture(const Rgb& tint) {
 
 }  // namespace
 
-void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
+void Show::renderFrame(double dt, RenderContext& context, FrameRecord& frame) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     std::copy(frame.spectrum, frame.spectrum + 256, spectrum);
-
-    stepPhase += 1.5 * dt;
-    dt = warpFrameStep(showTime, dt);
-    showTime += dt;
+    advanceShowClock(clock, dt);
+    const double showTime = clock.showTime;
 
     context.nearPlane = 0.01;
     context.farPlane = 250.0;
@@ -82,7 +80,7 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    context.camera = showCameraAt(showTime, random);
+    context.camera = showCameraAt(showTime, clock.random);
     context.lightCamera = lightCameraFor(context.camera);
     context.fovOffset += fovOffsetFor(context.viewWidth, context.viewHeight);
 
@@ -114,7 +112,7 @@ void dispatchScene(void* user, RenderContext& context) {
     if (show == nullptr) {
         return;
     }
-    if (show->showTime <= 141.0) {
+    if (show->clock.showTime <= 141.0) {
         drawFirstHalf(*show, context);
     } else {
         drawSecondHalf(*show, context);

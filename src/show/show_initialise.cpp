@@ -65,8 +65,11 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
         return false;
     }
     extractLogoOutlines(logo.data(), logoWidth, logoHeight, paths.contourPaths);
-    // The paths need no OpenGL: made here while the pictures load.
-    generateShowPaths(paths, random);
+    // The paths need no OpenGL: made here while the pictures load. They draw
+    // from a generator of their own, started as the show's is, so the show's
+    // clock stays as a rewind leaves it.
+    RandomGenerator pathRandom;
+    generateShowPaths(paths, pathRandom);
 
     if (!finishTextureBatch(textures, failure)) {
         return false;
@@ -85,7 +88,6 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
         }
     }
     bindTextureSlot(context, slotNumber(kTextureManifest.back().slot));
-    showTime = kShowStartTime;
-    stepPhase = kShowStartPhase;
+    rewindShowClock(clock);
     return true;
 }

@@ -208,14 +208,15 @@ int captureSpan(ShowSession& s, const CaptureOptions& options) {
         const auto handed = Clock::now();
         if (stats) {
             std::fprintf(stats.get(), "%.6f,%.6f,%.3f,%.3f,%.3f\n", s.state.demo.demoTime,
-                         s.state.show->showTime,
+                         s.state.show->clock.showTime,
                          std::chrono::duration<double, std::milli>(drawEnd - drawStart).count(),
                          std::chrono::duration<double, std::milli>(handed - drawEnd).count(),
                          static_cast<double>(samples) / pixelSamples);
             sideWritten = std::ferror(stats.get()) == 0;
         }
         if (profile) {
-            writeFillRows(profile.get(), s.state.demo.demoTime, s.state.show->showTime, *fill);
+            writeFillRows(profile.get(), s.state.demo.demoTime, s.state.show->clock.showTime,
+                          *fill);
             sideWritten = sideWritten && std::ferror(profile.get()) == 0;
         }
         if (handed - lastReport > std::chrono::milliseconds(500) || frame + 1 == total) {
@@ -224,7 +225,7 @@ int captureSpan(ShowSession& s, const CaptureOptions& options) {
             const double rate = (frame + 1) / std::max(elapsed, 1e-6);
             const double left = (total - frame - 1) / std::max(rate, 1e-6);
             std::fprintf(stderr, "\rframe %d/%d  show %.2f s  %.1f fps  %d:%02d left ", frame + 1,
-                         total, s.state.show->showTime, rate, static_cast<int>(left) / 60,
+                         total, s.state.show->clock.showTime, rate, static_cast<int>(left) / 60,
                          static_cast<int>(left) % 60);
         }
         stopped = stopSignal();
