@@ -117,7 +117,7 @@ protected:
         context_->viewHeight = kSize;
         show_ = std::make_unique<Show>();
         LoadFailure failure;
-        ASSERT_TRUE(show_->initialise(*context_, failure)) << failure.text;
+        ASSERT_TRUE(initialise(*show_, *context_, failure)) << failure.text;
     }
     void TearDown() override {
         std::filesystem::current_path(previous_);

@@ -9,6 +9,7 @@
 
 #include "base/random.h"
 #include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 #include "show/show.h"
 #include "show/show_paths.h"
@@ -168,7 +169,7 @@ protected:
     std::vector<uint8_t> renderShow(double t) {
         show_->clock.showTime = t;
         FrameRecord frame;
-        show_->renderFrame(0.0, *context_, frame);
+        renderFrame(*show_, 0.0, *context_, frame);
         std::vector<uint8_t> pixels(200 * 200 * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, 200, 200, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());

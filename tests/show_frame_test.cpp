@@ -18,7 +18,7 @@ struct Stage {
         context->viewWidth = 200;
         context->viewHeight = 200;
     }
-    void step(double dt) { show->renderFrame(dt, *context, frame); }
+    void step(double dt) { renderFrame(*show, dt, *context, frame); }
 };
 
 TEST_F(ShowFrame, ClockWarpsAndStepPhaseDoesNot) {

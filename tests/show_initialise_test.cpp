@@ -52,7 +52,7 @@ GLint textureParameter(const RenderContext& context, int slot, GLenum parameter)
 TEST_F(ShowInitialise, LoadsEverythingWithItsState) {
     show_->clock.showTime = 50.0;
     LoadFailure failure;
-    ASSERT_TRUE(show_->initialise(*context_, failure)) << failure.caption << ": " << failure.text;
+    ASSERT_TRUE(initialise(*show_, *context_, failure)) << failure.caption << ": " << failure.text;
     const int slots[] = {2,  3,   10, 11, 12, 13, 300, 400, 500, 21,  22, 23,
                          24, 224, 25, 30, 31, 32, 50,  51,  60,  100, 101};
     GLuint previous = 0;
@@ -115,7 +115,7 @@ TEST_F(ShowInitialise, BrokenFilesStopWithTheirMessage) {
         }
         auto show = std::make_unique<Show>();
         LoadFailure failure;
-        EXPECT_FALSE(show->initialise(*context_, failure)) << c.file;
+        EXPECT_FALSE(initialise(*show, *context_, failure)) << c.file;
         EXPECT_EQ(failure.text, c.text);
         EXPECT_EQ(failure.caption, c.caption);
         std::filesystem::rename(saved, path);

@@ -42,7 +42,7 @@ FrameOutcome stepFrame(DemoState& state, const ClosingLatch& latch, const Varian
         glDisable(GL_MULTISAMPLE);
     }
     if (state.show != nullptr && state.context != nullptr) {
-        state.show->renderFrame(state.demo.frameDelta, *state.context, state.frame);
+        renderFrame(*state.show, state.demo.frameDelta, *state.context, state.frame);
     }
 
     const bool endApplies = !variant.endOnlyWithMusic || state.music != nullptr;

@@ -1,11 +1,12 @@
 // The second half: three groups of layers, each layer drawn every frame in
 // this order and deciding from the show time whether and how it shows. The
 // calls below are its index, with the show times each layer is seen at.
+#include "show/second_half.h"
+
 #include <GL/gl.h>
 
 #include "render/draw_helpers.h"
 #include "show/second_half_layers.h"
-#include "show/show.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "effects/scroll_ornament.h"
 #include "render/draw_helpers.h"
 #include "show/resource_map.h"
-#include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "effects/leaf_trail.h"
 #include "effects/stroke_ribbon.h"
 #include "render/draw_helpers.h"
-#include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
 #include "show/resource_map.h"
-#include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 
 void drawEyes(const SceneFrame& frame) {

@@ -11,7 +11,7 @@
 #include "effects/leaf_trail.h"
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "base/curves.h"
 #include "effects/wheel_arm.h"
-#include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 
 namespace {

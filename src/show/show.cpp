@@ -8,6 +8,8 @@
 #include "render/draw_helpers.h"
 #include "render/lit_pass.h"
 #include "render/screen_quad.h"
+#include "show/first_half.h"
+#include "show/second_half.h"
 #include "show/show_camera.h"
 #include "show/show_clock.h"
 
@@ -67,11 +69,11 @@ bool changesPicture(const Rgb& tint) {
 
 }  // namespace
 
-void Show::renderFrame(double dt, RenderContext& context, FrameRecord& frame) {
+void renderFrame(Show& show, double dt, RenderContext& context, FrameRecord& frame) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    std::copy(frame.spectrum, frame.spectrum + 256, spectrum);
-    advanceShowClock(clock, dt);
-    const double showTime = clock.showTime;
+    std::copy(frame.spectrum, frame.spectrum + 256, show.spectrum);
+    advanceShowClock(show.clock, dt);
+    const double showTime = show.clock.showTime;
 
     context.nearPlane = 0.01;
     context.farPlane = 250.0;
@@ -80,11 +82,11 @@ void Show::renderFrame(double dt, RenderContext& context, FrameRecord& frame) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    context.camera = showCameraAt(showTime, clock.random);
+    context.camera = showCameraAt(showTime, show.clock.random);
     context.lightCamera = lightCameraFor(context.camera);
     context.fovOffset += fovOffsetFor(context.viewWidth, context.viewHeight);
 
-    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, this, 0,
+    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, &show, 0,
                 context.camera, context.lightCamera);
 
     context.fovOffset = 0.0;
@@ -97,7 +99,7 @@ void Show::renderFrame(double dt, RenderContext& context, FrameRecord& frame) {
         markElement(context, "frame opening tint");
         drawTintOverlay(colour);
     }
-    if (closingFade(showTime, fadeStart, fadeRate, colour) && changesPicture(colour)) {
+    if (closingFade(showTime, show.fadeStart, show.fadeRate, colour) && changesPicture(colour)) {
         markElement(context, "frame closing fade");
         drawTintOverlay(colour);
     }

@@ -16,20 +16,7 @@ struct FigureScratch {
 // The show: its own clock, the camera's path over the painted world, and
 // every path group the scenes draw along. One instance, created when the
 // window is ready and destroyed only on the closing path.
-class Show {
-public:
-    virtual ~Show() = default;
-
-    // Advances the show clock by a frame's step of `dt` seconds of real
-    // time, moves the camera, draws the scenes inside the lit pass and lays
-    // the opening tint and the closing fade over the picture.
-    virtual void renderFrame(double dt, RenderContext& context, FrameRecord& frame);
-
-    // Loads every texture, outline shape and the logo's contours, and builds
-    // the paths; the files are read relative to the working directory. On a
-    // missing or broken file returns false with the message to show.
-    virtual bool initialise(RenderContext& context, LoadFailure& failure);
-
+struct Show {
     ShowClock clock;
     float spectrum[256] = {};  // this frame's, copied from the frame record
 
@@ -45,6 +32,16 @@ public:
     FigureScratch scratch;
 };
 
+// Loads every texture, outline shape and the logo's contours, and builds the
+// paths; the files are read relative to the working directory. On a missing
+// or broken file returns false with the message to show.
+bool initialise(Show& show, RenderContext& context, LoadFailure& failure);
+
+// Advances the show clock by a frame's step of `dt` seconds of real time,
+// moves the camera, draws the scenes inside the lit pass and lays the opening
+// tint and the closing fade over the picture.
+void renderFrame(Show& show, double dt, RenderContext& context, FrameRecord& frame);
+
 // Switches the shader runtime's profiles off so the fixed-function pipeline draws.
 void cgProfilesOff(RenderContext& context);
 // Blending, lighting, colour material, light 0, texturing and fog off; white.
@@ -55,8 +52,6 @@ void applyShowProjection(const RenderContext& context);
 // The drawing callback of the lit pass, handed the show: the first half up to
 // 141.0 s of show time, the second half after it. A null show draws nothing.
 void dispatchScene(void* show, RenderContext& context);
-void drawFirstHalf(Show& show, RenderContext& context);
-void drawSecondHalf(Show& show, RenderContext& context);
 
 // Music inputs the scenes read.
 double showTreble(const Show& show);
