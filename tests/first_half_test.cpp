@@ -137,7 +137,10 @@ protected:
         glLoadIdentity();
         gluPerspective(75.0, 1.0, 0.01, 250.0);
         glMatrixMode(GL_MODELVIEW);
-        // The lit pass calls the scenes looking through the same camera.
+        // The lit pass calls the scenes on a cleared frame, looking through
+        // the same camera.
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLoadIdentity();
         lookThroughCamera(*context_);
         GLint stackBefore = 0;

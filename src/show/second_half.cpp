@@ -13,9 +13,10 @@ namespace {
 // The backdrop: stripes, silhouettes, ornaments and the falling shapes, with
 // the depth test always passing so that it is painted strictly in order.
 void drawFirstGroup(const SceneFrame& frame) {
-    glClearColor(0, 0, 0, 0);
-    glClearStencil(0);  // the silhouettes mark samples in it
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The lit pass has cleared colour and depth; the silhouettes mark
+    // samples in the stencil buffer.
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     cgProfilesOff(frame.context);
@@ -103,7 +104,6 @@ void drawSecondHalf(Show& show, RenderContext& context) {
 
     drawFirstGroup(frame);
 
-    glClearColor(0, 0, 0, 0);
     glDisable(GL_BLEND);
     glDepthFunc(GL_LESS);
     cgProfilesOff(context);

@@ -79,8 +79,8 @@ void renderFrame(Show& show, double dt, RenderContext& context, FrameRecord& fra
     context.farPlane = 250.0;
     applyShowProjection(context);
     glPushMatrix();
+    // The lit pass clears the frame to it before the scenes draw.
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     context.camera = showCameraAt(showTime, show.clock.random);
     context.lightCamera = lightCameraFor(context.camera);
