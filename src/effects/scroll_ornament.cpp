@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effects/leaf_trail.h"
+#include "effects/ribbon.h"
 #include "effects/stroke_ribbon.h"
 #include "effects/turtle.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effects/figure_geometry.h"
+#include "effects/ribbon.h"
 #include "effects/stroke_ribbon.h"
 #include "effects/turtle.h"
 

@@ -13,6 +13,7 @@
 #include "base/path.h"
 #include "effects/billboard.h"
 #include "effects/figure_geometry.h"
+#include "effects/ribbon.h"
 #include "effects/rimmed_wheel.h"
 #include "effects/stroke_ribbon.h"
 #include "effects/tile_tower.h"

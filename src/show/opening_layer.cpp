@@ -13,6 +13,7 @@
 #include "effects/crawler.h"
 #include "effects/figure_geometry.h"
 #include "effects/leaf_trail.h"
+#include "effects/ribbon.h"
 #include "effects/scroll_ornament.h"
 #include "effects/tendril.h"
 #include "render/draw_helpers.h"
