@@ -23,13 +23,9 @@ void moveTo(const Place& place) {
     glRotated(place.angle, 0, 0, 1);
 }
 
-bool cueShows(double from, double to, double t) {
-    return t > from && t < to;
-}
-
 void drawDialCues(const SceneFrame& frame, std::span<const DialCue> cues) {
     for (const DialCue& cue : cues) {
-        if (!cueShows(cue.from, cue.to, frame.t)) {
+        if (!windowOpen(cue.from, cue.to, frame.t)) {
             continue;
         }
         if (cue.texturing == CueTexturing::off) {
@@ -44,7 +40,7 @@ void drawDialCues(const SceneFrame& frame, std::span<const DialCue> cues) {
 
 void drawGadgetCues(const SceneFrame& frame, std::span<const GadgetCue> cues) {
     for (const GadgetCue& cue : cues) {
-        if (!cueShows(cue.from, cue.to, frame.t)) {
+        if (!windowOpen(cue.from, cue.to, frame.t)) {
             continue;
         }
         glPushMatrix();
@@ -57,7 +53,7 @@ void drawGadgetCues(const SceneFrame& frame, std::span<const GadgetCue> cues) {
 
 void drawEyeCues(const SceneFrame& frame, std::span<const EyeCue> cues) {
     for (const EyeCue& cue : cues) {
-        if (!cueShows(cue.from, cue.to, frame.t)) {
+        if (!windowOpen(cue.from, cue.to, frame.t)) {
             continue;
         }
         showSeed(frame.random, 52345345);

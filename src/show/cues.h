@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <span>
 
 #include "show/scene_kit.h"
@@ -25,11 +24,7 @@ constexpr Place at(double x, double y, double z, double scale = 1.0, double angl
 
 void moveTo(const Place& place);
 
-// A window edge that never closes: `from` -kAlways or `to` kAlways.
-inline constexpr double kAlways = std::numeric_limits<double>::infinity();
-
-// A cue shows while from < t < to, both strictly.
-bool cueShows(double from, double to, double t);
+// A cue shows while its window is open (windowOpen).
 
 // What a cue does to the texturing before its figure: nothing, or turn it off.
 enum class CueTexturing { keep, off };

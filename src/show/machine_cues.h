@@ -2,9 +2,10 @@
 
 #include "show/cues.h"
 
-// The machine layer's runs of dial wheels, gadgets and eyes, as the layer
-// draws them (its elements 6, 9, 10, 11, 16 and 27). Each cue shows strictly
-// inside its window; places are in the frame the layer draws the run in.
+// The machine layer's runs of dial wheels, gadgets and eyes, as its elements
+// draw them (rope bundle a, the middle dials, gadgets and eyes, the upper
+// machine and the top dial and gadgets). Each cue shows while its window is
+// open; places are in the frame the element draws the run in.
 
 // clang-format off
 

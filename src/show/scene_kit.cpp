@@ -12,6 +12,20 @@ SceneFrame sceneFrame(Show& show, RenderContext& context) {
         show, context, show.clock.random, show.clock.showTime, showTreble(show), showBass(show)};
 }
 
+bool windowOpen(double from, double to, double t) {
+    return t > from && t < to;
+}
+
+void drawElements(const SceneFrame& frame, std::span<const SceneElement> elements) {
+    for (const SceneElement& element : elements) {
+        markElement(frame.context, element.mark);
+        if (windowOpen(element.from, element.to, frame.t)) {
+            element.draw(frame);
+        }
+    }
+    markElement(frame.context, nullptr);
+}
+
 double frameRamp(const SceneFrame& frame, double a, double k) {
     return ramp(frame.t, a, k);
 }

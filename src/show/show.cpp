@@ -96,11 +96,11 @@ void renderFrame(Show& show, double dt, RenderContext& context, FrameRecord& fra
 
     Rgb colour;
     if (openingTint(showTime, colour) && changesPicture(colour)) {
-        markElement(context, "frame opening tint");
+        markElement(context, "frame: opening tint");
         drawTintOverlay(colour);
     }
     if (closingFade(showTime, show.fadeStart, show.fadeRate, colour) && changesPicture(colour)) {
-        markElement(context, "frame closing fade");
+        markElement(context, "frame: closing fade");
         drawTintOverlay(colour);
     }
     markElement(context, nullptr);
