@@ -105,9 +105,6 @@ void drawFallingShapePass(RandomGenerator& random, double t, int count, bool sha
 }  // namespace
 
 void drawBackStripes(const SceneFrame& frame) {
-    if (!(frame.t < 185.0)) {
-        return;
-    }
     showSeed(frame.random, 24234234);
     glPushMatrix();
     glTranslated(0.0, 500.0, 0.0);
@@ -122,9 +119,6 @@ void drawBackStripes(const SceneFrame& frame) {
 }
 
 void drawFrontStripes(const SceneFrame& frame) {
-    if (!(frame.t > 156.0)) {
-        return;
-    }
     showSeed(frame.random, 42342362);
     glPushMatrix();
     glTranslated(270.0, 500.0, 0.0);

@@ -98,9 +98,6 @@ void drawArmRow(const SceneFrame& frame) {
 }
 
 void drawMan(const SceneFrame& frame) {
-    if (!(frame.t > 176.0 && frame.t < 195.0)) {
-        return;
-    }
     // Printed into the painting as a negative.
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glPushMatrix();

@@ -105,6 +105,7 @@ void drawFallingPictures(const SceneFrame& frame) {
 }
 
 void drawFirstTrails(const SceneFrame& frame) {
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::off});
     const double t = frame.t;
     const int count = firstTrailCount(t);
     const ShowPaths& paths = frame.show.paths;
@@ -131,6 +132,11 @@ void drawFirstTrails(const SceneFrame& frame) {
 }
 
 void drawGlitter(const SceneFrame& frame) {
+    // What the glitter and the tower after it find: depth test on, slot 10
+    // bound, depth writes on, blending and texturing off.
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::on});
+    bindSlot(frame, TextureSlot::blob);
+    glDepthMask(GL_TRUE);
     const double t = frame.t;
     glPushMatrix();
     glTranslated(0.0, -51.2, 0.0);
