@@ -86,7 +86,7 @@ void renderFrame(Show& show, double dt, RenderContext& context, FrameRecord& fra
     context.lightCamera = lightCameraFor(context.camera);
     context.fovOffset += fovOffsetFor(context.viewWidth, context.viewHeight);
 
-    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, &show, 0,
+    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, &show,
                 context.camera, context.lightCamera);
 
     context.fovOffset = 0.0;
