@@ -13,7 +13,7 @@ namespace {
 
 void drawHead(const Path& path, double position, bool showHead) {
     glColor3f(1.0f, 1.0f, 1.0f);
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
     enableBlending(Blend::darken);
     glPushMatrix();
     const Vec4 p = pathPoint(path, position + 1.0);
@@ -23,8 +23,7 @@ void drawHead(const Path& path, double position, bool showHead) {
         drawUnitSquare(0.0, 0.0, 1.0, 1.0);
     }
     glPopMatrix();
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
 }
 

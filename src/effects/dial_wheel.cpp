@@ -6,6 +6,7 @@
 
 #include "base/colour.h"
 #include "effects/wheel_parts.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void drawRings(RandomGenerator& random, double turn, bool black) {
 
 // Dashes 3.2 long every 4 units over 600 units, sliding with the turn.
 void drawBelt(double turn) {
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
     glLineWidth(3.0f);
     const double right = std::fmod(-4.0 * turn, 1.0);
@@ -60,7 +61,7 @@ void drawBelt(double turn) {
         glVertex3d(-11.5, 4.0 * (i + left + 0.8), 0.0);
     }
     glEnd();
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
 }
 
 }  // namespace

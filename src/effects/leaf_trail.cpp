@@ -25,7 +25,7 @@ Sample trailSample(const Path& path, double x, int j) {
 
 void drawShadowBand(const Path& path, double x) {
     glColor3f(0.5f, 0.5f, 0.5f);
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
     enableBlending(Blend::darken);
     glBegin(GL_QUAD_STRIP);
     for (int j = 0; j <= 54; ++j) {
@@ -42,8 +42,7 @@ void drawShadowBand(const Path& path, double x) {
 }
 
 void drawStem(const Path& path, double x) {
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
     glBegin(GL_QUAD_STRIP);
     for (int j = 0; j <= 49; ++j) {
@@ -122,8 +121,7 @@ void sproutTrail(const Path& path, double position, double width, double alpha, 
         return;
     }
     glColor3f(0.0f, 0.0f, 0.0f);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     drawSproutBody(path, position, width, alpha);
     drawLimbPairs(path, position, alpha, kTwigPairs,
                   LimbLayout{7.0 * width, 0.7f, 0.07f, static_cast<float>(curl / 0.7), 0.6});

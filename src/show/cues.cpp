@@ -5,6 +5,7 @@
 #include "effects/blinking_eye.h"
 #include "effects/dial_wheel.h"
 #include "effects/track_gadget.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void drawDialCues(const SceneFrame& frame, std::span<const DialCue> cues) {
             continue;
         }
         if (cue.texturing == CueTexturing::off) {
-            texturing(false);
+            setDrawState({.texturing = Toggle::off});
         }
         glPushMatrix();
         moveTo(cue.place);
@@ -57,7 +58,7 @@ void drawEyeCues(const SceneFrame& frame, std::span<const EyeCue> cues) {
             continue;
         }
         showSeed(frame.random, 52345345);
-        texturing(false);
+        setDrawState({.texturing = Toggle::off});
         bindSlot(frame, TextureSlot::pattern);
         glPushMatrix();
         moveTo(cue.place);

@@ -30,7 +30,7 @@ namespace {
 
 void armAt(const SceneFrame& frame, const Place& p, double phase) {
     glPushMatrix();
-    texturing(true);
+    setDrawState({.texturing = Toggle::on});
     moveTo(p);
     bindSlot(frame, TextureSlot::pattern);
     wheelArm(frame.random, phase, false, frame.show.scratch.armLine);
@@ -55,7 +55,7 @@ void walker(int sheetFrame, double sx, double sy, double sz) {
 void shadowStroke(const Path& path, double from, double to, const Vec4& offset, double texScale,
                   double lateral, double halfWidth, double barbs, double shift) {
     glColor3f(0.0f, 0.0f, 0.0f);
-    texturing(false);
+    setDrawState({.texturing = Toggle::off});
     glPushMatrix();
     glTranslated(shift, shift, 0);
     strokeRibbon(path, from, to, offset, texScale, lateral, halfWidth, barbs);
@@ -89,7 +89,7 @@ void paperOverlays(const SceneFrame& frame) {
         drawBillboardWindow(0, 1350, 1350, 0.5 * frame.t, 0.5 * frame.t, 400);
         glPopMatrix();
     }
-    texturing(false);
+    setDrawState({.texturing = Toggle::off});
     glPopMatrix();
 }
 
@@ -134,10 +134,9 @@ void ropeBundleA(const SceneFrame& frame) {
     const double t = frame.t;
     glPushMatrix();
     glTranslated(50, 474, 0);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     glColor3f(1.0f, 1.0f, 1.0f);
     showSeed(frame.random, 423444);
-    texturing(true);
     bindSlot(frame, TextureSlot::pattern);
     glScaled(2, 2, 2);
     const double rows = 10.0 * frameRamp(frame, 54, 0.3);
@@ -158,7 +157,7 @@ void ropeBundleA(const SceneFrame& frame) {
             shadowStroke(path, 420 * s1, 420 * s2, texOffset(0.1 * w * t, 0.1 * (w + 2) * t), 0.1,
                          w, 0.45, -1, -0.4);
 
-            texturing(true);
+            setDrawState({.texturing = Toggle::on});
             glColor3f(0.0f, 0.3f, 0.5f);
             strokeRibbon(path, 420 * s1, 420 * s2, texOffset(0.1 * w * t, -0.1 * (w + 2) * t), 0.3,
                          w, 0.45, -1);
@@ -179,9 +178,8 @@ void ropeBundleA(const SceneFrame& frame) {
 void ropeBundleB(const SceneFrame& frame) {
     glPushMatrix();
     glTranslated(0, 240, 10);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     showSeed(frame.random, 123444);
-    texturing(true);
     bindSlot(frame, TextureSlot::pattern);
     const double rows = 9.0 * (frameRamp(frame, 39, 0.5) - frameRamp(frame, 73, 0.25));
     for (int w = 0; w < rows; ++w) {
@@ -192,7 +190,7 @@ void ropeBundleB(const SceneFrame& frame) {
                     return (frame.t - 48.1 - 8.0 * frand(frame.random) - 0.3 * w) * 0.1;
                 });
             glColor3f(0.0f, 0.0f, 0.0f);
-            texturing(false);
+            setDrawState({.texturing = Toggle::off});
             glPushMatrix();
             glTranslated(-0.65, -0.65, 0);
             drawRibbon(path, 0.0, growth, m, 0.45);
@@ -208,9 +206,8 @@ void ropeBundleC(const SceneFrame& frame) {
     const double t = frame.t;
     glPushMatrix();
     glTranslated(0, 240, 10);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     showSeed(frame.random, 123444);
-    texturing(true);
     bindSlot(frame, TextureSlot::pattern);
     const double rows = 9.0 * (frameRamp(frame, 38, 0.5) - frameRamp(frame, 80, 0.3));
     const double skip = 30.0 * frame.treble - 5.0;
@@ -226,11 +223,11 @@ void ropeBundleC(const SceneFrame& frame) {
             skipDraws(frame.random, skip);
             setColour(tint);
             if (a == -2) {
-                texturing(true);
+                setDrawState({.texturing = Toggle::on});
                 bindSlot(frame, TextureSlot::pattern);
                 strokeRibbon(path, start, end, texOffset(-0.2 * t, 0), 0.1, -2, 0.45, barbs);
             } else {
-                texturing(false);
+                setDrawState({.texturing = Toggle::off});
                 drawRibbon(path, start, end, a, 0.45);
             }
         }
@@ -239,13 +236,13 @@ void ropeBundleC(const SceneFrame& frame) {
 }
 
 void middleDials(const SceneFrame& frame) {
-    texturing(true);
+    setDrawState({.texturing = Toggle::on});
     bindSlot(frame, TextureSlot::pattern);
     drawDialCues(frame, kMiddleDials);
 }
 
 void middleGadgets(const SceneFrame& frame) {
-    texturing(true);
+    setDrawState({.texturing = Toggle::on});
     bindSlot(frame, TextureSlot::pattern4);
     drawGadgetCues(frame, kMiddleGadgets);
 }
@@ -274,10 +271,9 @@ void sideBundle(const SceneFrame& frame, const SideBundle& b) {
     glPushMatrix();
     glTranslated(b.x, b.y, b.z);
     glRotated(90, 0, 0, 1);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     glColor3f(1.0f, 1.0f, 1.0f);
     showSeed(frame.random, 423444);
-    texturing(true);
     bindSlot(frame, TextureSlot::pattern4);
     if (t > b.windowStart && t < b.windowEnd) {
         frand(frame.random);
@@ -297,7 +293,7 @@ void sideBundle(const SceneFrame& frame, const SideBundle& b) {
             shadowStroke(path, 420 * s, 420 * end, texOffset(0.1 * w * t, 0.1 * (w + 2) * t), 0.1,
                          w, 0.45, -1, 0.4);
 
-            texturing(true);
+            setDrawState({.texturing = Toggle::on});
             const double q = 0.3 * frand(frame.random) + 0.2;
             glColor3d(1.3 * q, 1.1 * q, q);
             const double u = frand(frame.random);
@@ -325,7 +321,7 @@ void ropeBundleF(const SceneFrame& frame) {
     glTranslated(21.533, 755, 30);
     glColor3f(2.0f, 2.0f, 2.0f);
     showSeed(frame.random, 423444);
-    texturing(true);
+    setDrawState({.texturing = Toggle::on});
     bindSlot(frame, TextureSlot::pattern4);
     glScaled(-1.5, 1.5, 1.5);
     frand(frame.random);
@@ -347,7 +343,7 @@ void ropeBundleF(const SceneFrame& frame) {
         const double v = frand(frame.random);
         const double g = a == 3 ? 0.5 : 0.5 * v + 0.1;
         glColor3d(g, g, g);
-        texturing(a != 0);
+        setDrawState({.texturing = a != 0 ? Toggle::on : Toggle::off});
         const double u2 = frand(frame.random);
         const double bodyScale = 1.1 * frand(frame.random) + 0.8;
         strokeRibbon(path, 0, length, texOffset(-1.2 * u2 * a * t, 0.2 * (a + 2) * t), bodyScale, a,
@@ -362,7 +358,7 @@ void wanderArms(const SceneFrame& frame) {
     const double arms = 4.0 * (frameRamp(frame, 84, 1) - frameRamp(frame, 110, 1));
     for (int k = 0; k < arms; ++k) {
         glPushMatrix();
-        texturing(true);
+        setDrawState({.texturing = Toggle::on});
         if (k == 0) {
             glTranslated(-4.56, 630, 30);
         } else {
@@ -382,7 +378,7 @@ void wanderArms(const SceneFrame& frame) {
 void upperMachine(const SceneFrame& frame) {
     showSeed(frame.random, 52345345);
     drawEyeCues(frame, kUpperEye);
-    texturing(true);
+    setDrawState({.texturing = Toggle::on});
     bindSlot(frame, TextureSlot::pattern4);
     drawGadgetCues(frame, kUpperGadget);
     bindSlot(frame, TextureSlot::pattern);
@@ -495,7 +491,7 @@ void hangingFigures(const SceneFrame& frame) {
     const double figures = 8.0 * frameRamp(frame, 112, 0.35);
     const float lineWidth = lineWidthFor(frame.context.viewWidth, 900.0);
     for (int k = 0; k < figures; ++k) {
-        texturing(true);
+        setDrawState({.texturing = Toggle::on});
         const double u1 = frand(frame.random);
         const double u2 = frand(frame.random);
         const double hx = 24.0 * u1 - 12.0 + 5.0 * std::sin(0.374 * t + 0.8 * k) - 10.0;
@@ -512,21 +508,21 @@ void hangingFigures(const SceneFrame& frame) {
         glPushMatrix();
         drawQuad(angle, 20, 20);
         glPopMatrix();
-        texturing(false);
+        setDrawState({.texturing = Toggle::off});
         glLineWidth(lineWidth);
         hangingString(hx, hy, 45, 0.02);
         glPopMatrix();
 
-        texturing(true);
+        setDrawState({.texturing = Toggle::on});
         glColor3f(0.8f, 0.8f, 0.8f);
         glPushMatrix();
         drawQuad(angle, 20, 20);
         glPopMatrix();
-        texturing(false);
+        setDrawState({.texturing = Toggle::off});
         glLineWidth(lineWidth);
         glColor3f(0.8f, 0.8f, 0.8f);
         hangingString(hx, hy, 100, 0.01);
-        texturing(true);
+        setDrawState({.texturing = Toggle::on});
         glPopMatrix();
     }
 }
@@ -540,7 +536,7 @@ void cartWheels(const SceneFrame& frame) {
         glPushMatrix();
         glTranslated(15.138 * m - 0.22, 1.4, 0);
         glScaled(0.22185, 0.22185, 0.1479);
-        glDisable(GL_BLEND);
+        setDrawState({.blending = Toggle::off});
         drawRimmedWheel(frame.random, 0.34533 * frame.t, false);
         glPopMatrix();
     }
@@ -570,10 +566,9 @@ void ropeBundleG(const SceneFrame& frame) {
     glPushMatrix();
     glTranslated(-14.6, 815.4, 10);
     glRotated(90, 0, 0, 1);
-    glDisable(GL_BLEND);
+    setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     glColor3f(0.3f, 0.3f, 0.3f);
     showSeed(frame.random, 423444);
-    texturing(true);
     bindSlot(frame, TextureSlot::pattern4);
     glScaled(3.3, 3.6, 2);
     if (t > 109) {
@@ -604,7 +599,7 @@ void topDial(const SceneFrame& frame) {
 
 void topGadgets(const SceneFrame& frame) {
     showSeed(frame.random, 52345389);
-    texturing(true);
+    setDrawState({.texturing = Toggle::on});
     bindSlot(frame, TextureSlot::pattern);
     drawGadgetCues(frame, kTopGadgets);
 }

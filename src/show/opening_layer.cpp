@@ -212,7 +212,7 @@ void scissors(const SceneFrame& frame) {
     const double x = 190.0 - 15.0 * (s - 117.0);
     glPushMatrix();
     glTranslated(x, 940, 0);
-    glDisable(GL_DEPTH_TEST);
+    setDrawState({.depthTest = Toggle::off});
     const double cut = s - 120.0;
     double g = cut - std::trunc(cut);
     if (g > 0.6) {
@@ -232,7 +232,7 @@ void scissors(const SceneFrame& frame) {
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     blade(frame, TextureSlot::scissorBladeLeft, 90 - opening);
     blade(frame, TextureSlot::scissorBladeRight, 90 + opening);
-    texturing(false);
+    setDrawState({.texturing = Toggle::off});
     glPopMatrix();
 }
 
@@ -305,7 +305,7 @@ void card(const SceneFrame& frame) {
     // The red shapes and contour lines that follow carry no texture
     // coordinates: left on, texturing would tint them all with the one texel
     // of the card at whatever coordinate was issued last.
-    texturing(false);
+    setDrawState({.texturing = Toggle::off});
 }
 
 // The two red shapes print over what lies below; the first, there only at
@@ -321,12 +321,12 @@ void redShapes(const SceneFrame& frame) {
         glCallList(kShapeF);
         glPopMatrix();
     }
-    glDisable(GL_BLEND);
+    setDrawState({.blending = Toggle::off});
 
     enableBlending(Blend::multiply);
     glColor3f(0.3f, 0.0f, 0.0f);
     shape(kShapeF3, 0, 116, 0, 30, 80);
-    glDisable(GL_BLEND);
+    setDrawState({.blending = Toggle::off});
 }
 
 // The logo's outlines drawn line by line from 14 s, each line running out

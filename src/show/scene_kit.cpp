@@ -34,14 +34,6 @@ void bindSlot(const SceneFrame& frame, TextureSlot slot) {
     bindTextureSlot(frame.context, slotNumber(slot));
 }
 
-void texturing(bool on) {
-    if (on) {
-        glEnable(GL_TEXTURE_2D);
-    } else {
-        glDisable(GL_TEXTURE_2D);
-    }
-}
-
 void lookFromCamera(const RenderContext& context) {
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();

@@ -52,8 +52,6 @@ double frameRamp(const SceneFrame& frame, double a, double k);
 // Binds a texture slot of the show.
 void bindSlot(const SceneFrame& frame, TextureSlot slot);
 
-void texturing(bool on);
-
 // Texture and model-view matrices to identity, looking through the context's
 // camera, the fixed-function state reset (resetDrawState): where every layer
 // of both halves starts.

@@ -94,7 +94,7 @@ void drawFallingShapePass(RandomGenerator& random, double t, int count, bool sha
             enableBlending(Blend::tint);
             glColor3f(0.1f, 0.1f, 0.1f);
         } else {
-            glDisable(GL_BLEND);
+            setDrawState({.blending = Toggle::off});
             glColor3d(0.4 * grey, 0.3 * grey, 0.3 * grey);
         }
         glCallList(pieceList(static_cast<unsigned>(showRand(random) % kPieceCount)));
@@ -173,7 +173,7 @@ void drawSilhouettes(const SceneFrame& frame) {
     glPopAttrib();
     glColor3f(0.0f, 0.0f, 0.0f);
     pass(kLastSilhouettePass);
-    glDisable(GL_BLEND);
+    setDrawState({.blending = Toggle::off});
 }
 
 void drawScrollOrnaments(const SceneFrame& frame) {

@@ -101,7 +101,7 @@ void drawPaintedFigure(const SceneFrame& frame, const FigureLook& look, const Pa
     burnFigureRanges(frame.random, look, t);
 
     glColor3f(0.0f, 0.0f, 0.0f);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     for (int q = -1; q <= 1; ++q) {
         glPushMatrix();
         glTranslated(look.shadowDx, look.shadowDy, 0.0);
@@ -117,7 +117,7 @@ void drawPaintedFigure(const SceneFrame& frame, const FigureLook& look, const Pa
     burnBodyDraws(frame.random, t);
     for (int q = -1; q <= 1; ++q) {
         glPushMatrix();
-        glEnable(GL_TEXTURE_2D);
+        setDrawState({.texturing = Toggle::on});
         const double grey = 0.5 * frand(frame.random) + 0.3;
         glColor3d(grey, grey, 1.0);
         bindSlot(frame, look.bodySlot);
@@ -132,7 +132,7 @@ void drawPaintedFigure(const SceneFrame& frame, const FigureLook& look, const Pa
     }
 
     const Vec4 still = texOffset(0.0, 0.0);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     glPushMatrix();
     glColor3f(0.0f, 0.0f, 0.0f);
     strokeRibbon(path, 0.0, end, still, 1.0, 0.0, 0.3, -1.0);
@@ -158,7 +158,7 @@ void drawBlackFigure(const SceneFrame& frame, const FigureLook& look, const Path
     const Vec4 crawl = texOffset(-0.2 * u1 * (j + 2) * t, 1.2 * u2 * u3 * j * t);
     const double scale = look.texScaleFactor * (0.3 * frand(frame.random) + 0.4);
     glColor3f(0.0f, 0.0f, 0.0f);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     glPushMatrix();
     strokeRibbon(path, 0.0, end, crawl, scale, 0.0, 0.5, -1.0);
     glPopMatrix();
@@ -195,13 +195,13 @@ void drawStrand(const SceneFrame& frame, const StrandLook& look, TextureSlot gro
 
     glPushMatrix();
     glColor3f(0.0f, 0.0f, 0.0f);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     glTranslated(-0.4, 0.4, 0.0);
     strokeRibbon(path, from, to, texOffset(0.1 * q * t, 0.1 * (q + 2) * t), 0.1, q, 0.45, -1.0);
     glPopMatrix();
 
     glPushMatrix();
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
     glColor3f(0.0f, 0.2f, 0.5f);
     burnBodyDraws(frame.random, t);
     const double c = (0.5 * frand(frame.random) + 0.3) * look.tone;
@@ -239,12 +239,12 @@ void drawRidingWheels(const SceneFrame& frame) {
 
 void drawPoleWheel(const SceneFrame& frame) {
     const double t = frame.t;
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
     drawFlatRect(-9.0, -0.3, 0.0, 0.3);
     glColor3f(0.85f, 0.8f, 0.6f);
     drawFlatRect(-18.0, -0.3, -9.0, 0.3);
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
     glPushMatrix();
     glTranslated(-18.0, 0.0, 0.0);
     glRotated(180.0, 0.0, 0.0, 1.0);

@@ -25,7 +25,7 @@ void drawEyes(const SceneFrame& frame) {
             continue;
         }
         showSeed(frame.random, 52345345);
-        glDisable(GL_TEXTURE_2D);
+        setDrawState({.texturing = Toggle::off});
         bindSlot(frame, TextureSlot::pattern);
         glPushMatrix();
         glTranslated(eye.x, 1091.6, 0.0);
@@ -86,7 +86,7 @@ void drawArmRow(const SceneFrame& frame) {
     // The treble pushes the arms' phase back, so they jerk with the music.
     const double phase = 0.3 * frame.t - 1.8 * frame.treble;
     for (int i = 0; i < arms; ++i) {
-        glEnable(GL_TEXTURE_2D);
+        setDrawState({.texturing = Toggle::on});
         glPushMatrix();
         glTranslated(15.0 * i - 30.0, 1042.0, 20.0);
         bindSlot(frame, TextureSlot::pattern);

@@ -84,7 +84,7 @@ void drawFallingPictures(const SceneFrame& frame) {
     showSeed(frame.random, 42343460);
     for (int r = 0; r < rows; ++r) {
         for (int j = 0; j < 4 - r; ++j) {
-            glEnable(GL_TEXTURE_2D);
+            setDrawState({.texturing = Toggle::on});
             const double drop =
                 std::pow(2.0 * std::max(frame.t - 148.0 - 8.0 * frand(frame.random), 0.0), 1.4);
             glPushMatrix();
