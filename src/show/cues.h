@@ -19,7 +19,7 @@ struct Place {
 };
 
 constexpr Place at(double x, double y, double z, double scale = 1.0, double angle = 0.0) {
-    return Place{x, y, z, scale, scale, scale, angle};
+    return Place{.x = x, .y = y, .z = z, .sx = scale, .sy = scale, .sz = scale, .angle = angle};
 }
 
 void moveTo(const Place& place);

@@ -50,7 +50,8 @@ inline constexpr EyeCue kUpperEye[] = {
     {104.0, 124.0, at(-2.18, 760.4, 30, 0.6, 180), 1.033},
 };
 inline constexpr GadgetCue kUpperGadget[] = {
-    {-kAlways, kAlways, Place{30.95, 752.4, 30, 0.8, 0.99, 0.8, 90}, 0.5},
+    {-kAlways, kAlways,
+     Place{.x = 30.95, .y = 752.4, .z = 30, .sx = 0.8, .sy = 0.99, .sz = 0.8, .angle = 90}, 0.5},
 };
 // The first dial is drawn untextured and leaves texturing on for the second.
 inline constexpr DialCue kUpperDials[] = {

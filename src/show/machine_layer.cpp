@@ -263,8 +263,28 @@ struct SideBundle {
     bool musicSkips;                // E shimmers with the treble
 };
 
-constexpr SideBundle kBundleD{-40, 296, 30, 0, 48, 70, 48, 70, 5, 38, false};
-constexpr SideBundle kBundleE{60, 496, 33, 6, 71, 82, 70, 82, 4, 62, true};
+constexpr SideBundle kBundleD{.x = -40,
+                              .y = 296,
+                              .z = 30,
+                              .figure = 0,
+                              .windowStart = 48,
+                              .windowEnd = 70,
+                              .riseAt = 48,
+                              .fallAt = 70,
+                              .spread = 5,
+                              .endStart = 38,
+                              .musicSkips = false};
+constexpr SideBundle kBundleE{.x = 60,
+                              .y = 496,
+                              .z = 33,
+                              .figure = 6,
+                              .windowStart = 71,
+                              .windowEnd = 82,
+                              .riseAt = 70,
+                              .fallAt = 82,
+                              .spread = 4,
+                              .endStart = 62,
+                              .musicSkips = true};
 
 void sideBundle(const SceneFrame& frame, const SideBundle& b) {
     const double t = frame.t;
@@ -389,7 +409,7 @@ void hangingArms(const SceneFrame& frame) {
     showSeed(frame.random, 100021);
     const double phase = 0.52 * frame.t - 1.8 * frame.treble;
     for (double y : {747.8, 757.8}) {
-        armAt(frame, Place{30.44, y, 30, -1, -1, 1, 0}, phase);
+        armAt(frame, Place{.x = 30.44, .y = y, .z = 30, .sx = -1, .sy = -1}, phase);
     }
 }
 

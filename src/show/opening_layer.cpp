@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/colour.h"
 #include "base/counts.h"
 #include "base/curves.h"
 #include "base/path.h"
@@ -165,16 +166,19 @@ void lowerBlackShapes(const SceneFrame&) {
     shape(kShapeF2, -50, 33.7, 10, 110, 70);
 }
 
-struct Ornament {
-    double x, y, scale, angle;
-    float r, g, b;
+// Where a scroll ornament stands, how it is turned and its colour.
+struct OrnamentPlace {
+    double x, y;
+    double scale;
+    double angle;
+    Rgb colour;
 };
 
-void scrollOrnamentAt(const SceneFrame& frame, const Ornament& o) {
+void scrollOrnamentAt(const SceneFrame& frame, const OrnamentPlace& o) {
     glPushMatrix();
     setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
     bindSlot(frame, TextureSlot::blob);
-    glColor3f(o.r, o.g, o.b);
+    glColor3f(o.colour.r, o.colour.g, o.colour.b);
     glTranslated(o.x, o.y, 0);
     glScaled(o.scale, o.scale, o.scale);
     glRotated(o.angle, 0, 0, 1);
@@ -185,15 +189,25 @@ void scrollOrnamentAt(const SceneFrame& frame, const Ornament& o) {
 void scrollOrnaments(const SceneFrame& frame) {
     const double t = frame.t;
     const double rise = 12.4 * std::max(0.0, (t - 126.2) * 1.2);
-    scrollOrnamentAt(frame, {-60, 890, 1.8, 204 - 3 * t, 0.2f, 0.2f, 0.2f});
+    const Rgb grey{0.2f, 0.2f, 0.2f};
+    scrollOrnamentAt(frame,
+                     {.x = -60, .y = 890, .scale = 1.8, .angle = 204 - 3 * t, .colour = grey});
     if (t > 119) {
-        scrollOrnamentAt(frame, {46, 950, 2.8, -3 * t, 0.2f, 0.2f, 0.2f});
+        scrollOrnamentAt(frame, {.x = 46, .y = 950, .scale = 2.8, .angle = -3 * t, .colour = grey});
     }
     if (t > 127.16) {
-        scrollOrnamentAt(frame, {10, rise + 815.4, 1.0, 10 * t, 0.5f, 0.4f, 0.15f});
+        scrollOrnamentAt(frame, {.x = 10,
+                                 .y = rise + 815.4,
+                                 .scale = 1.0,
+                                 .angle = 10 * t,
+                                 .colour = {0.5f, 0.4f, 0.15f}});
     }
     if (t > 126.76) {
-        scrollOrnamentAt(frame, {11.6, rise + 817, 1.0, 10 * t, 1.0f, 0.8f, 0.3f});
+        scrollOrnamentAt(frame, {.x = 11.6,
+                                 .y = rise + 817,
+                                 .scale = 1.0,
+                                 .angle = 10 * t,
+                                 .colour = {1.0f, 0.8f, 0.3f}});
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/curves.h"
 #include "effects/scroll_ornament.h"
@@ -15,42 +14,142 @@
 
 namespace {
 
-constexpr double kNever = std::numeric_limits<double>::infinity();
+// The passes of the silhouettes: 0 to 4 multiply by a grey, the last by zero.
+constexpr int kLastSilhouettePass = 5;
 
-// One entry of the silhouette table. list 0 is the black quad.
+// One entry of the silhouette table, drawn in the passes from firstPass to
+// lastPass while after < t < before. A list of 0 is the black quad.
 struct Silhouette {
-    GLuint list;
-    double x, y;
-    double angle;
-    double sx, sy;
-    bool scaleFirst;  // scaled before it is turned (in call order)
-    bool drifts;      // moves left with the drift of the two small shapes
-    int firstPass, lastPass;
-    double after, before;  // drawn while after < t < before
+    GLuint list = 0;
+    double x = 0.0;
+    double y = 0.0;
+    double angle = 0.0;
+    double sx = 1.0;
+    double sy = 1.0;
+    bool scaleFirst = false;  // scaled before it is turned (in call order)
+    bool drifts = false;      // moves left with the drift of the two small shapes
+    int firstPass = 0;
+    int lastPass = kLastSilhouettePass;
+    double after = -kAlways;
+    double before = kAlways;
 };
 
 constexpr Silhouette kSilhouettes[] = {
-    {kShapeF2, 0, 0, 128, 96, 96, false, false, 0, 5, 149, 184},
-    {kShapeF, -28, 0, 180, 130, 130, false, false, 0, 5, -kNever, 193},
-    {kShapeF, 240, -60, 50, 300, 300, false, false, 0, 5, 165, 219},
-    {kShapeF2, 400, 96, 131.7, 160, 160, false, false, 4, 5, 193, 220.5},
-    {kShapeF, 180, 152, -476.6, 250, 250, false, false, 5, 5, 161, 221},
-    {kShapeF3, 312, -54, -609.6, 140, 140, false, false, 0, 5, 182, 208},
-    {kShapeF3, 312, 66, -489.6, 110, 110, false, false, 0, 5, 185, 216},
-    {kShapeF3, 312, 386, -549.6, 190, 190, false, false, 4, 5, 218, kNever},
-    {kShapeF3, 112, -10, -584.6, 120, 120, false, false, 0, 5, 152, 200},
-    {kShapeF, 224, 343.4666, -379.6, 280, 280, false, false, 0, 5, -kNever, kNever},
-    {0, 224, 566.4666, 0, 1, 1, false, false, 0, 0, -kNever, kNever},
-    {kShapeF, 311, 9.12, -476.6, 10, 20, true, true, 0, 5, 190, 209},
-    {kShapeF, 314.4, -30.68, -286.6, 8, 19, true, true, 0, 5, 190, 209},
-    {kShapeF2, 340, 285.32, -492.35, 150, 250, true, false, 0, 5, 205, kNever},
-    {kShapeF, 363.1, 181.32, -292.35, 170, 170, true, false, 0, 5, 195, kNever},
-    {kShapeF, 316.2, 535.32, -502.35, 210, 210, true, false, 0, 5, 206, kNever},
-    {kShapeF2, 316.2, 559.32, -152.35, 219, 219, true, false, 0, 5, 226, kNever},
+    {.list = kShapeF2, .angle = 128.0, .sx = 96.0, .sy = 96.0, .after = 149.0, .before = 184.0},
+    {.list = kShapeF, .x = -28.0, .angle = 180.0, .sx = 130.0, .sy = 130.0, .before = 193.0},
+    {.list = kShapeF,
+     .x = 240.0,
+     .y = -60.0,
+     .angle = 50.0,
+     .sx = 300.0,
+     .sy = 300.0,
+     .after = 165.0,
+     .before = 219.0},
+    {.list = kShapeF2,
+     .x = 400.0,
+     .y = 96.0,
+     .angle = 131.7,
+     .sx = 160.0,
+     .sy = 160.0,
+     .firstPass = 4,
+     .after = 193.0,
+     .before = 220.5},
+    {.list = kShapeF,
+     .x = 180.0,
+     .y = 152.0,
+     .angle = -476.6,
+     .sx = 250.0,
+     .sy = 250.0,
+     .firstPass = 5,
+     .after = 161.0,
+     .before = 221.0},
+    {.list = kShapeF3,
+     .x = 312.0,
+     .y = -54.0,
+     .angle = -609.6,
+     .sx = 140.0,
+     .sy = 140.0,
+     .after = 182.0,
+     .before = 208.0},
+    {.list = kShapeF3,
+     .x = 312.0,
+     .y = 66.0,
+     .angle = -489.6,
+     .sx = 110.0,
+     .sy = 110.0,
+     .after = 185.0,
+     .before = 216.0},
+    {.list = kShapeF3,
+     .x = 312.0,
+     .y = 386.0,
+     .angle = -549.6,
+     .sx = 190.0,
+     .sy = 190.0,
+     .firstPass = 4,
+     .after = 218.0},
+    {.list = kShapeF3,
+     .x = 112.0,
+     .y = -10.0,
+     .angle = -584.6,
+     .sx = 120.0,
+     .sy = 120.0,
+     .after = 152.0,
+     .before = 200.0},
+    {.list = kShapeF, .x = 224.0, .y = 343.4666, .angle = -379.6, .sx = 280.0, .sy = 280.0},
+    {.x = 224.0, .y = 566.4666, .lastPass = 0},  // the black quad, in the first pass only
+    {.list = kShapeF,
+     .x = 311.0,
+     .y = 9.12,
+     .angle = -476.6,
+     .sx = 10.0,
+     .sy = 20.0,
+     .scaleFirst = true,
+     .drifts = true,
+     .after = 190.0,
+     .before = 209.0},
+    {.list = kShapeF,
+     .x = 314.4,
+     .y = -30.68,
+     .angle = -286.6,
+     .sx = 8.0,
+     .sy = 19.0,
+     .scaleFirst = true,
+     .drifts = true,
+     .after = 190.0,
+     .before = 209.0},
+    {.list = kShapeF2,
+     .x = 340.0,
+     .y = 285.32,
+     .angle = -492.35,
+     .sx = 150.0,
+     .sy = 250.0,
+     .scaleFirst = true,
+     .after = 205.0},
+    {.list = kShapeF,
+     .x = 363.1,
+     .y = 181.32,
+     .angle = -292.35,
+     .sx = 170.0,
+     .sy = 170.0,
+     .scaleFirst = true,
+     .after = 195.0},
+    {.list = kShapeF,
+     .x = 316.2,
+     .y = 535.32,
+     .angle = -502.35,
+     .sx = 210.0,
+     .sy = 210.0,
+     .scaleFirst = true,
+     .after = 206.0},
+    {.list = kShapeF2,
+     .x = 316.2,
+     .y = 559.32,
+     .angle = -152.35,
+     .sx = 219.0,
+     .sy = 219.0,
+     .scaleFirst = true,
+     .after = 226.0},
 };
-
-// The passes of the silhouettes: 0 to 4 multiply by a grey, the last by zero.
-constexpr int kLastSilhouettePass = 5;
 
 void drawSilhouette(const Silhouette& shape, double drift) {
     glPushMatrix();
@@ -177,22 +276,26 @@ void drawSilhouettes(const SceneFrame& frame) {
 }
 
 void drawScrollOrnaments(const SceneFrame& frame) {
-    struct Ornament {
-        float r, g, b;
+    // The two ornaments of the backdrop, each grown `growth` times the show
+    // time until its own end.
+    struct BackdropOrnament {
+        Rgb colour;
         double x, y;
-        double growth;  // times t
+        double growth;
         double before;
     };
-    static constexpr Ornament kOrnaments[] = {{0.5f, 0.4f, 0.15f, -10.0, 1082.0, 1.0, 166.0},
-                                              {1.0f, 0.8f, 0.3f, -13.0, 1079.0, 1.1, 165.0}};
-    for (const Ornament& ornament : kOrnaments) {
+    static constexpr BackdropOrnament kOrnaments[] = {
+        {.colour = {0.5f, 0.4f, 0.15f}, .x = -10.0, .y = 1082.0, .growth = 1.0, .before = 166.0},
+        {.colour = {1.0f, 0.8f, 0.3f}, .x = -13.0, .y = 1079.0, .growth = 1.1, .before = 165.0},
+    };
+    for (const BackdropOrnament& ornament : kOrnaments) {
         if (!(frame.t < ornament.before)) {
             continue;
         }
         showSeed(frame.random, 4234234);
         glPushMatrix();
         setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
-        glColor3f(ornament.r, ornament.g, ornament.b);
+        glColor3f(ornament.colour.r, ornament.colour.g, ornament.colour.b);
         glTranslated(ornament.x, ornament.y, 0.0);
         bindSlot(frame, TextureSlot::blob);
         glScaled(2.8, 2.8, 3.6);

@@ -24,10 +24,12 @@ double crawlPosition(const Path& wanderPath, double length, double start) {
     return point.x - start;
 }
 
+// A batch of glitter diamonds streaming through a band: each moves at a
+// random part of speed * rate per second of show time.
 struct GlitterBatch {
     int count;
-    double rate;   // k
-    double speed;  // f
+    double rate;
+    double speed;
     double width;  // of the band the diamonds stream through
     double left;
     double height;
@@ -148,10 +150,23 @@ void drawGlitter(const SceneFrame& frame) {
     showSeed(frame.random, 4234234);
     glColor3f(1.0f, 1.0f, 1.0f);
     drawGlitterBatch(frame.random,
-                     {firstGlitterCount(t), 0.054, late ? 0.35 : 1.0, 288.0, 200.0, 480.0, 180.0},
+                     {.count = firstGlitterCount(t),
+                      .rate = 0.054,
+                      .speed = late ? 0.35 : 1.0,
+                      .width = 288.0,
+                      .left = 200.0,
+                      .height = 480.0,
+                      .bottom = 180.0},
                      t);
     glTranslated(-300.0, 0.0, 0.0);
-    drawGlitterBatch(frame.random, {secondGlitterCount(t), 0.036, 1.0, 144.0, 270.0, 192.0, 0.0},
+    drawGlitterBatch(frame.random,
+                     {.count = secondGlitterCount(t),
+                      .rate = 0.036,
+                      .speed = 1.0,
+                      .width = 144.0,
+                      .left = 270.0,
+                      .height = 192.0,
+                      .bottom = 0.0},
                      t);
     glPopMatrix();
 }
