@@ -10,7 +10,8 @@
 
 namespace {
 
-void setColour(const Rgb& c, bool black) {
+// The tint, or black where the wheel is drawn black.
+void tintOrBlack(const Rgb& c, bool black) {
     if (black) {
         glColor3f(0.0f, 0.0f, 0.0f);
     } else {
@@ -19,7 +20,7 @@ void setColour(const Rgb& c, bool black) {
 }
 
 void drawDisc(RandomGenerator& random, double turn, bool black) {
-    setColour(randomTint(random), black);
+    tintOrBlack(randomTint(random), black);
     wheelFan(0.0, 0, 100, 10.0, 0.2, turn, turn);
 }
 
@@ -34,7 +35,7 @@ void drawSpokes(double turn, bool black) {
 void drawRings(RandomGenerator& random, double turn, bool black) {
     for (int r = 0; r < 5; ++r) {
         const Rgb tint = randomTint(random);
-        setColour(tint, black || r == 0 || r == 3 || r == 4);
+        tintOrBlack(tint, black || r == 0 || r == 3 || r == 4);
         const double u3 = frand(random);
         const double u0 = -0.3 * turn;
         const double v0 = (0.5 * u3 - 0.3) * turn;

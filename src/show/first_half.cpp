@@ -3,7 +3,7 @@
 #include "render/draw_helpers.h"
 
 void beginLayer(const RenderContext& context) {
-    lookFromCamera(context);
+    resetToCameraView(context);
     setDrawState({.depthTest = Toggle::off, .culling = Toggle::off});
 }
 

@@ -12,6 +12,6 @@ void drawOpeningLayer(const SceneFrame& frame);
 void drawMachineLayer(const SceneFrame& frame);
 
 // Where a layer starts, inside a push of its own: a view through the camera
-// (lookFromCamera) with the depth test and culling off, so that the layer is
+// (resetToCameraView) with the depth test and culling off, so that the layer is
 // painted strictly in drawing order.
 void beginLayer(const RenderContext& context);

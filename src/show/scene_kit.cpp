@@ -34,7 +34,7 @@ void bindSlot(const SceneFrame& frame, TextureSlot slot) {
     bindTextureSlot(frame.context, slotNumber(slot));
 }
 
-void lookFromCamera(const RenderContext& context) {
+void resetToCameraView(const RenderContext& context) {
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);

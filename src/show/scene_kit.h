@@ -55,7 +55,7 @@ void bindSlot(const SceneFrame& frame, TextureSlot slot);
 // Texture and model-view matrices to identity, looking through the context's
 // camera, the fixed-function state reset (resetDrawState): where every layer
 // of both halves starts.
-void lookFromCamera(const RenderContext& context);
+void resetToCameraView(const RenderContext& context);
 
 // A texture offset for the strokes.
 Vec4 texOffset(double u, double v);

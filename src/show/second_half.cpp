@@ -60,7 +60,7 @@ void drawSecondHalf(Show& show, RenderContext& context) {
     glDisable(GL_CULL_FACE);
     cgProfilesOff(context);
     glPushMatrix();
-    lookFromCamera(context);
+    resetToCameraView(context);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
     drawElements(frame, kBackdropElements);
@@ -72,7 +72,7 @@ void drawSecondHalf(Show& show, RenderContext& context) {
     glDepthFunc(GL_LESS);
     cgProfilesOff(context);
     glPushMatrix();
-    lookFromCamera(context);
+    resetToCameraView(context);
     drawElements(frame, kMiddleElements);
 
     // The figures are painted over everything in drawing order.
