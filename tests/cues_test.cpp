@@ -96,18 +96,13 @@ TEST_F(Cues, TablesDrawEveryCueThatShows) {
         void (*draw)(const SceneFrame&);
     };
     const Case cases[] = {
-        {"middle dials", 55.42, 2, 22,
-         [](const SceneFrame& frame) { drawDialCues(frame, kMiddleDials); }},
-        {"middle dials", 60.0, 5, 22,
-         [](const SceneFrame& frame) { drawDialCues(frame, kMiddleDials); }},
-        {"middle dials", 80.2, 2, 22,
-         [](const SceneFrame& frame) { drawDialCues(frame, kMiddleDials); }},
+        {"middle dials", 55.42, 2, 22, [](const SceneFrame& f) { drawDialCues(f, kMiddleDials); }},
+        {"middle dials", 60.0, 5, 22, [](const SceneFrame& f) { drawDialCues(f, kMiddleDials); }},
+        {"middle dials", 80.2, 2, 22, [](const SceneFrame& f) { drawDialCues(f, kMiddleDials); }},
         {"bundle A dials", 98.5, 3, 22,
-         [](const SceneFrame& frame) { drawDialCues(frame, kBundleADials); }},
-        {"top gadgets", 118.1, 2, 14,
-         [](const SceneFrame& frame) { drawGadgetCues(frame, kTopGadgets); }},
-        {"top gadgets", 117.0, 0, 14,
-         [](const SceneFrame& frame) { drawGadgetCues(frame, kTopGadgets); }},
+         [](const SceneFrame& f) { drawDialCues(f, kBundleADials); }},
+        {"top gadgets", 118.1, 2, 14, [](const SceneFrame& f) { drawGadgetCues(f, kTopGadgets); }},
+        {"top gadgets", 117.0, 0, 14, [](const SceneFrame& f) { drawGadgetCues(f, kTopGadgets); }},
     };
     for (const Case& c : cases) {
         const SceneFrame frame = frameAt(c.t);
