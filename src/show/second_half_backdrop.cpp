@@ -21,17 +21,13 @@ constexpr int kLastSilhouettePass = 5;
 // lastPass while after < t < before. A list of 0 is the black quad.
 struct Silhouette {
     GLuint list = 0;
-    double x = 0.0;
-    double y = 0.0;
+    double x = 0.0, y = 0.0;
     double angle = 0.0;
-    double sx = 1.0;
-    double sy = 1.0;
+    double sx = 1.0, sy = 1.0;
     bool scaleFirst = false;  // scaled before it is turned (in call order)
     bool drifts = false;      // moves left with the drift of the two small shapes
-    int firstPass = 0;
-    int lastPass = kLastSilhouettePass;
-    double after = -kAlways;
-    double before = kAlways;
+    int firstPass = 0, lastPass = kLastSilhouettePass;
+    double after = -kAlways, before = kAlways;
 };
 
 constexpr Silhouette kSilhouettes[] = {

@@ -19,13 +19,11 @@ namespace {
 
 // How the painted figures of a group look (groups a, b, c and g).
 struct FigureLook {
-    double shadowDx = 0.0;  // where the shadow lies from the figure
-    double shadowDy = 0.0;
+    double shadowDx = 0.0, shadowDy = 0.0;  // where the shadow lies from the figure
     double halfWidth = 0.5;
     TextureSlot bodySlot = TextureSlot::pattern5;
     double texScaleFactor = 1.0;
-    double rangeEnd = 0.0;  // the range ramps a figure burns
-    double rangeStart = 0.0;
+    double rangeEnd = 0.0, rangeStart = 0.0;  // the range ramps a figure burns
 };
 
 // How the strands of a bundle look (groups d, e and f).
@@ -35,9 +33,8 @@ struct StrandLook {
     TextureSlot secondSlot = TextureSlot::none;  // body texture some strands switch to
     double secondOdds = 0.0;                     // how often they do
     double tone = 1.0;                           // body colour factor
-    double crawlU = 0.0;                         // how fast the body texture crawls
-    double crawlV = 0.0;
-    bool switchDoubles = false;  // a switched strand's texture is twice as coarse
+    double crawlU = 0.0, crawlV = 0.0;           // how fast the body texture crawls
+    bool switchDoubles = false;                  // a switched strand's texture is twice as coarse
 };
 
 // How a placed group moves on the beat of the step phase: its lift, 1 -
@@ -48,14 +45,11 @@ enum class GroupHop { none, up, right, swing };
 // Where a group stands: translated, turned about z, scaled, then sliding left
 // by 0.05 per second.
 struct GroupPlace {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
+    double x = 0.0, y = 0.0, z = 0.0;
     double angle = 0.0;
     double scale = 1.0;
     GroupHop hop = GroupHop::none;
-    double hopOffset = 0.0;
-    double hopPeriod = 1.0;
+    double hopOffset = 0.0, hopPeriod = 1.0;
     double reach = 0.0;
 };
 
