@@ -439,7 +439,8 @@ void titleCard(const SceneFrame& frame) {
 }
 
 // Drawn in this order, each element in its window of show time; an element
-// open both ways shows and hides through envelopes of its own.
+// open both ways shows and hides through envelopes of its own, or sets state
+// that the elements after it draw with.
 constexpr SceneElement kOpeningElements[] = {
     {"opening: backdrop", backdrop},
     {"opening: strand rows", strandRows},
