@@ -263,28 +263,14 @@ struct SideBundle {
     bool musicSkips;                // E shimmers with the treble
 };
 
-constexpr SideBundle kBundleD{.x = -40,
-                              .y = 296,
-                              .z = 30,
-                              .figure = 0,
-                              .windowStart = 48,
-                              .windowEnd = 70,
-                              .riseAt = 48,
-                              .fallAt = 70,
-                              .spread = 5,
-                              .endStart = 38,
-                              .musicSkips = false};
-constexpr SideBundle kBundleE{.x = 60,
-                              .y = 496,
-                              .z = 33,
-                              .figure = 6,
-                              .windowStart = 71,
-                              .windowEnd = 82,
-                              .riseAt = 70,
-                              .fallAt = 82,
-                              .spread = 4,
-                              .endStart = 62,
-                              .musicSkips = true};
+// clang-format off
+constexpr SideBundle kBundleD{.x = -40, .y = 296, .z = 30, .figure = 0,
+                              .windowStart = 48, .windowEnd = 70, .riseAt = 48, .fallAt = 70,
+                              .spread = 5, .endStart = 38, .musicSkips = false};
+constexpr SideBundle kBundleE{.x = 60, .y = 496, .z = 33, .figure = 6,
+                              .windowStart = 71, .windowEnd = 82, .riseAt = 70, .fallAt = 82,
+                              .spread = 4, .endStart = 62, .musicSkips = true};
+// clang-format on
 
 void sideBundle(const SceneFrame& frame, const SideBundle& b) {
     const double t = frame.t;
