@@ -59,7 +59,7 @@ void wholeInitialise(benchmark::State& state) {
         render->uploads = uploads;
         auto show = std::make_unique<Show>();
         LoadFailure failure;
-        if (!show->initialise(*render, failure)) {
+        if (!initialise(*show, *render, failure)) {
             state.SkipWithError((failure.caption + ": " + failure.text).c_str());
             break;
         }
@@ -84,7 +84,7 @@ void startWithMusic(benchmark::State& state) {
         auto show = std::make_unique<Show>();
         LoadFailure failure;
         std::string why;
-        if (!show->initialise(*render, failure) || !waitForMp3Start(music, 44100, why)) {
+        if (!initialise(*show, *render, failure) || !waitForMp3Start(music, 44100, why)) {
             state.SkipWithError("the show or its music cannot start");
             break;
         }

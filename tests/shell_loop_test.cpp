@@ -292,7 +292,7 @@ TEST_F(ShellLoopGl, EachShellRunsItsOwnDemo) {
     first.fake.counter.value += 100000;
     EXPECT_EQ(idlePass(first.shell, first.demo), FrameOutcome::running);
     EXPECT_DOUBLE_EQ(first.demo.state.demo.demoTime, 0.6);
-    EXPECT_GT(first.demo.state.show->showTime, -3.0);
+    EXPECT_GT(first.demo.state.show->clock.showTime, -3.0);
 }
 
 }  // namespace

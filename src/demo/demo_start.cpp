@@ -14,7 +14,7 @@ bool startShow(DemoState& state, const Variant& variant, int viewWidth, int view
     state.show->fadeStart = variant.closingFadeStart;
     state.show->fadeRate = variant.closingFadeRate;
     state.show->towerStart = variant.towerLevelsFrom;
-    return state.show->initialise(context, failure);
+    return initialise(*state.show, context, failure);
 }
 
 std::vector<std::string> showDataFiles() {
