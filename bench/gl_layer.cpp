@@ -4,16 +4,18 @@
 // up to glFinish, as here; it also counts the frame's samples with an
 // occlusion query, which ES cannot). For each span of both halves: the median
 // and 90th percentile frame time of each and their ratio, and the layer's own
-// CPU time per frame (the frame's CPU time with the layer drawing nothing,
-// less that with no layer at all, where every GL call returns at once) as a
-// share of the layer's frame. Run it with the data directory as the working
-// directory (build/data), or name it in QUILLASTRA_DATA.
+// CPU time per frame (the thread's CPU time for the frame with the layer
+// drawing nothing, less that with no layer at all, where every GL call
+// returns at once) as a share of the layer's frame. Run it with the data
+// directory as the working directory (build/data), or name it in
+// QUILLASTRA_DATA.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,9 +70,19 @@ double percentile(std::vector<double> values, double p) {
     return values[at];
 }
 
+// The calling thread's CPU time: what it spends itself, however busy the
+// machine is.
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+enum class Measure { wallClock, threadCpu };
+
 // Each frame's time of the span from `start`, drawn as the capture tool draws
 // a span: the clock stepped to the start undrawn, then one frame a step.
-std::vector<double> spanFrameTimes(ShowSession& s, double start) {
+std::vector<double> spanFrameTimes(ShowSession& s, double start, Measure measure) {
     rewindShowSession(s);
     const double step = 1.0 / kFps;
     while (s.state.demo.demoTime + step <= start) {
@@ -83,9 +95,11 @@ std::vector<double> spanFrameTimes(ShowSession& s, double start) {
     const int frames = static_cast<int>(kSpanSeconds * kFps);
     for (int i = 0; i < frames; ++i) {
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = threadMilliseconds();
         drawFrame(s, i == 0 ? 0.0 : step);
         qlFinish();
-        times.push_back(millisecondsSince(begin));
+        times.push_back(measure == Measure::wallClock ? millisecondsSince(begin)
+                                                      : threadMilliseconds() - cpuBegin);
     }
     return times;
 }
@@ -122,14 +136,14 @@ void layerBesideDesktop(benchmark::State& state) {
     std::vector<double> frames;
     std::vector<double> layerCpu;
     for (auto _ : state) {
-        frames = spanFrameTimes(s, start);
+        frames = spanFrameTimes(s, start, Measure::wallClock);
         // The same frames with the layer making its batches and drawing
         // none, then with no layer: what is left is the layer's own work.
         s.layer.submitDraws = false;
-        const std::vector<double> withLayer = spanFrameTimes(s, start);
+        const std::vector<double> withLayer = spanFrameTimes(s, start, Measure::threadCpu);
         s.layer.submitDraws = true;
         makeGlLayerCurrent(nullptr);
-        const std::vector<double> showOnly = spanFrameTimes(s, start);
+        const std::vector<double> showOnly = spanFrameTimes(s, start, Measure::threadCpu);
         makeGlLayerCurrent(&s.layer);
         layerCpu.clear();
         for (size_t i = 0; i < withLayer.size(); ++i) {
