@@ -22,11 +22,10 @@ struct Ends {
     float moveSecond = 0.0f;
 };
 
-// The ends of a line whose major axis is u (the minor one v), for points
-// p1 and p2 given as (u, v). `du`, `dv` are p1 - p2. `lastInclusive`
-// takes the intersection test of the last point as the driver does for
-// mostly vertical lines, and `edge` is how the driver's fill convention
-// decides, per direction, whether an end at the pixel's centre is drawn.
+// How far each end of a line moves along its major axis u (the minor one is
+// v), for points p1 and p2 given as (u, v); `du`, `dv` are p1 - p2. With
+// `mostlyVertical` u is y: the driver's tests for such lines differ in their
+// signs and in how the last point's crossing counts.
 Ends majorAxisEnds(const float p1[2], const float p2[2], float du, float dv, bool mostlyVertical) {
     const float slope = dv / du;
     const float u1 = fromCentre(p1[0]);
