@@ -1,7 +1,6 @@
 #include "show/fixed_state.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "gl1/opengl.h"
 
 void cgProfilesOff(RenderContext& context) {
     cgDisableVertexProfile(context.cg);

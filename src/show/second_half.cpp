@@ -3,7 +3,7 @@
 // drawn every frame and decides from the show time whether and how it shows.
 #include "show/second_half.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include "render/draw_helpers.h"
 #include "show/fixed_state.h"
