@@ -17,6 +17,7 @@
 #include "assets/texture_batch.h"
 #include "assets/texture_loader.h"
 #include "demo/music_sources.h"
+#include "demo/show_start.h"
 #include "demo/upload_contexts.h"
 #include "platform/headless_gl.h"
 #include "platform/mp3_stream.h"
