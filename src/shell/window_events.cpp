@@ -1,6 +1,7 @@
 #include "shell/window_events.h"
 
 #include "shell/capture_text.h"
+#include "shell/graphics_state.h"
 #include "shell/shell.h"
 #include "shell/window_context.h"
 
