@@ -1,6 +1,6 @@
 #include "assets/outline_shapes.h"
 
-#include <GL/glu.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <array>

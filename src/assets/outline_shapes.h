@@ -1,6 +1,6 @@
 #pragma once
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "assets/texture_batch.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,6 @@
 #include "assets/texture_loader.h"
 
-#include <GL/gl.h>
-#include <GL/glext.h>
+#include "gl1/opengl.h"
 
 #include <utility>
 

@@ -1,7 +1,6 @@
 #include "demo/closing_overlay.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "gl1/opengl.h"
 
 #include "render/screen_quad.h"
 

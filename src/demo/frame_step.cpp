@@ -1,6 +1,6 @@
 #include "demo/frame_step.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "effects/billboard.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include "render/screen_quad.h"
 

@@ -1,6 +1,6 @@
 #include "effects/blinking_eye.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <cmath>

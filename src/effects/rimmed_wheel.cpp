@@ -1,6 +1,6 @@
 #include "effects/rimmed_wheel.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include "base/colour.h"
 #include "effects/wheel_parts.h"

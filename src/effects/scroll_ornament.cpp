@@ -1,6 +1,6 @@
 #include "effects/scroll_ornament.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <cmath>
 

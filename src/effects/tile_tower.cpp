@@ -1,6 +1,6 @@
 #include "effects/tile_tower.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include "render/draw_helpers.h"
 

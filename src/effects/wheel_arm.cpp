@@ -1,6 +1,6 @@
 #include "effects/wheel_arm.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <cmath>

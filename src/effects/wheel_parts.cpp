@@ -1,6 +1,6 @@
 #include "effects/wheel_parts.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <cmath>
 

@@ -55,11 +55,11 @@ EGLDisplay openSurfacelessDisplay() {
     return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
 }
 
-EGLConfig chooseConfig(EGLDisplay display, int samples) {
+EGLConfig chooseConfig(EGLDisplay display, int samples, bool es) {
     const EGLint attributes[] = {EGL_SURFACE_TYPE,
                                  EGL_PBUFFER_BIT,
                                  EGL_RENDERABLE_TYPE,
-                                 EGL_OPENGL_BIT,
+                                 es ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_BIT,
                                  EGL_RED_SIZE,
                                  8,
                                  EGL_GREEN_SIZE,
@@ -87,10 +87,13 @@ EGLConfig chooseConfig(EGLDisplay display, int samples) {
 
 const EGLint kContextAttributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
                                      EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+const EGLint kEsContextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
 
-}  // namespace
+const EGLint* contextAttributes(bool es) {
+    return es ? kEsContextAttributes : kContextAttributes;
+}
 
-bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const char** error) {
+bool openHeadless(HeadlessGl& gl, int width, int height, int samples, bool es, const char** error) {
     auto fail = [&](const char* reason) {
         if (error != nullptr) {
             *error = reason;
@@ -110,21 +113,22 @@ bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const ch
         gl.display = nullptr;
         return fail("EGL could not be initialised");
     }
-    if (!eglBindAPI(EGL_OPENGL_API)) {
-        return fail("EGL has no desktop OpenGL");
+    if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) {
+        return fail(es ? "EGL has no OpenGL ES" : "EGL has no desktop OpenGL");
     }
-    EGLConfig config = samples > 0 ? chooseConfig(display, samples) : nullptr;
+    gl.es = es;
+    EGLConfig config = samples > 0 ? chooseConfig(display, samples, es) : nullptr;
     gl.samples = samples;
     if (config == nullptr) {
-        config = chooseConfig(display, 0);
+        config = chooseConfig(display, 0, es);
         gl.samples = 0;
     }
     if (config == nullptr) {
         return fail("no EGL configuration with RGBA8, depth 24 and a pbuffer");
     }
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, kContextAttributes);
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes(es));
     if (context == EGL_NO_CONTEXT) {
-        return fail("no compatibility-profile OpenGL context");
+        return fail(es ? "no OpenGL ES 3 context" : "no compatibility-profile OpenGL context");
     }
     gl.context = context;
     gl.config = config;
@@ -141,6 +145,16 @@ bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const ch
     gl.width = width;
     gl.height = height;
     return true;
+}
+
+}  // namespace
+
+bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const char** error) {
+    return openHeadless(gl, width, height, samples, false, error);
+}
+
+bool openHeadlessGles(HeadlessGl& gl, int width, int height, int samples, const char** error) {
+    return openHeadless(gl, width, height, samples, true, error);
 }
 
 void closeHeadlessGl(HeadlessGl& gl) {
@@ -164,7 +178,7 @@ void* createHeadlessLoaderContext(HeadlessGl& gl) {
     }
     EGLContext loader =
         eglCreateContext(static_cast<EGLDisplay>(gl.display), static_cast<EGLConfig>(gl.config),
-                         EGL_NO_CONTEXT, kContextAttributes);
+                         EGL_NO_CONTEXT, contextAttributes(gl.es));
     return loader == EGL_NO_CONTEXT ? nullptr : loader;
 }
 

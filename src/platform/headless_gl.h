@@ -1,8 +1,8 @@
 #pragma once
 
 // An off-screen OpenGL context with no display: EGL on Mesa's surfaceless
-// platform, compatibility profile, drawing into a pbuffer. Used by the tests
-// and by the capture tool.
+// platform, compatibility profile (or OpenGL ES 3, for the GL layer), drawing
+// into a pbuffer. Used by the tests and by the capture tool.
 struct HeadlessGl {
     void* display = nullptr;
     void* context = nullptr;
@@ -11,12 +11,16 @@ struct HeadlessGl {
     int width = 0;
     int height = 0;
     int samples = 0;  // what the pbuffer really has
+    bool es = false;  // an OpenGL ES 3 context
 };
 
 // Opens a context with a width x height pbuffer of `samples` samples, falling
 // back to a single-sample one; makes it current. On failure returns false and
 // leaves a reason in `error` (a short static text).
 bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const char** error);
+
+// The same with an OpenGL ES 3 context.
+bool openHeadlessGles(HeadlessGl& gl, int width, int height, int samples, const char** error);
 
 void closeHeadlessGl(HeadlessGl& gl);
 

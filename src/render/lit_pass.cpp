@@ -1,6 +1,6 @@
 #include "render/lit_pass.h"
 
-#include <GL/glu.h>
+#include "gl1/opengl.h"
 
 namespace {
 

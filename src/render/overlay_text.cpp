@@ -1,6 +1,6 @@
 #include "render/overlay_text.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "render/screen_quad.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <cmath>
 

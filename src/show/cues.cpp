@@ -1,6 +1,6 @@
 #include "show/cues.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include "effects/blinking_eye.h"
 #include "effects/dial_wheel.h"

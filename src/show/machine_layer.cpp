@@ -3,7 +3,7 @@
 // gadgets, the walkers, and the towers, hanging figures and portrait card at
 // the top of the world. Drawn over the opening layer after a depth clear; the
 // runs of dials, gadgets and eyes are the cue tables of show/machine_cues.h.
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <cmath>

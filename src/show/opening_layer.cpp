@@ -2,7 +2,7 @@
 // creatures of the first minute, the red contour drawing, the scissors at the
 // top of the world and the swarm. Drawn in order with the depth test off, so
 // later elements paint over earlier ones.
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <cmath>

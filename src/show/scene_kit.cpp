@@ -1,6 +1,6 @@
 #include "show/scene_kit.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 

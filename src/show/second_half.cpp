@@ -1,7 +1,7 @@
 // The second half: three groups of layers, each layer drawn every frame in
 // this order and deciding from the show time whether and how it shows. The
 // calls below are its index, with the show times each layer is seen at.
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include "render/draw_helpers.h"
 #include "show/second_half_layers.h"

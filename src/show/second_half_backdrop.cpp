@@ -1,6 +1,6 @@
 // The first group of the second half: stripes, silhouettes, the two scroll
 // ornaments and the falling shapes.
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The figure groups A to G: painted figures that walk in small jumps on the
 // beat of the step phase, strand bundles that are painted in and wiped, and
 // black figures that sprout shoots.
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <cmath>
 

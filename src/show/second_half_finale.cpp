@@ -1,6 +1,6 @@
 // What the third group draws between its figures: the eyes, the airship, the
 // dark shapes, the arm row and the man.
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The second group of the second half: the canvas pattern, the falling
 // pictures, the two trail sets and the glitter.
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The rising tower: levels of mirrored curling arms that grow in one second,
 // swell, sway, lift off from 222 s and rush upwards from 233 s.
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <cmath>

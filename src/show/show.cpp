@@ -1,6 +1,6 @@
 #include "show/show.h"
 
-#include <GL/glu.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "show/show_camera.h"
 
-#include <GL/glu.h>
+#include "gl1/opengl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <array>
 

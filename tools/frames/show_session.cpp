@@ -1,6 +1,6 @@
 #include "show_session.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +13,33 @@
 namespace {
 
 constexpr int64_t kTicksPerSecond = 1000000000;
+
+// The context the show draws in: the desktop driver's, or in a layer build an
+// OpenGL ES 3 one with the GL layer over it. The layer is not shared between
+// threads, so its textures load without contexts of their own.
+bool openSessionGl(ShowSession& s, int width, int height, const char** reason) {
+#if defined(QUILLASTRA_GL_LAYER)
+    if (!openHeadlessGles(s.gl, width, height, s.variant->windowSamples, reason)) {
+        return false;
+    }
+    if (!openGlLayer(s.layer, width, height, reason)) {
+        closeHeadlessGl(s.gl);
+        return false;
+    }
+    makeGlLayerCurrent(&s.layer);
+    return true;
+#else
+    return openHeadlessGl(s.gl, width, height, s.variant->windowSamples, reason);
+#endif
+}
+
+int uploadContextCount() {
+#if defined(QUILLASTRA_GL_LAYER)
+    return 0;
+#else
+    return textureWorkerCount();
+#endif
+}
 
 SessionClocks clocksOf(const ShowSession& s) {
     const Show& show = *s.state.show;
@@ -30,7 +57,7 @@ bool openShowSession(ShowSession& s, int width, int height, bool singleSample, c
     };
     s.variant = singleSample ? &singleSampleVariant : &multisampleVariant;
     const char* reason = nullptr;
-    if (!openHeadlessGl(s.gl, width, height, s.variant->windowSamples, &reason)) {
+    if (!openSessionGl(s, width, height, &reason)) {
         return fail(std::string("no OpenGL without a display (EGL): ") + reason);
     }
     glViewport(0, 0, width, height);
@@ -38,7 +65,7 @@ bool openShowSession(ShowSession& s, int width, int height, bool singleSample, c
     // The show's own start-up, with its own messages.
     LoadFailure failure;
     HeadlessUploadContexts uploadContexts;
-    s.state.context->uploads = headlessUploadContexts(uploadContexts, s.gl, textureWorkerCount());
+    s.state.context->uploads = headlessUploadContexts(uploadContexts, s.gl, uploadContextCount());
     const bool loaded = startShow(s.state, *s.variant, width, height, failure);
     s.state.context->uploads = UploadContexts{};
     closeHeadlessUploadContexts(uploadContexts);
@@ -70,6 +97,9 @@ bool openShowSession(ShowSession& s, int width, int height, bool singleSample, c
 void closeShowSession(ShowSession& s) {
     s.state.show.reset();
     closeSpectrumAnalyser(s.music.analyser);
+#if defined(QUILLASTRA_GL_LAYER)
+    closeGlLayer(s.layer);
+#endif
     closeHeadlessGl(s.gl);
 }
 

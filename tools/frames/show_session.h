@@ -10,6 +10,9 @@
 #include "demo/music_sources.h"
 #include "demo/variant.h"
 #include "platform/headless_gl.h"
+#if defined(QUILLASTRA_GL_LAYER)
+#include "gl1/layer.h"
+#endif
 
 // Where the clocks stand: what a frame drawn later depends on besides the
 // show's loaded data.
@@ -29,7 +32,10 @@ struct SessionClocks {
 // decoded whole and addressed by the demo time, so that a frame at a given
 // show time is the same on every run.
 struct ShowSession {
-    HeadlessGl gl;
+    HeadlessGl gl;  // OpenGL ES 3 in a layer build
+#if defined(QUILLASTRA_GL_LAYER)
+    GlLayer layer;  // the GL 1.x layer the show draws through
+#endif
     DemoState state;
     ClockedMusic music;
     MusicSource source;
