@@ -1,11 +1,12 @@
 #include "page/page_capture.h"
 
-#include <GL/gl.h>
+#include "gl1/opengl.h"
 
 #include <cmath>
 
 #include "demo/show_seek.h"
 #include "demo/show_start.h"
+#include "page/page_canvas.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool startPageCapture(PageCapture& c, int width, int height, std::string& error)
     request.height = height;
     request.samples = c.variant->windowSamples;
     request.keepPicture = true;
-    if (!openWebCanvas(c.canvas, request, error)) {
+    if (!openPageGl(c.canvas, c.layer, request, error)) {
         return false;
     }
     glViewport(0, 0, width, height);

@@ -5,6 +5,7 @@
 
 #include "demo/clocked_music.h"
 #include "demo/frame_step.h"
+#include "gl1/layer.h"
 #include "web/web_canvas.h"
 
 // The page's capture mode: exactly the frame the desktop's capture tool draws
@@ -19,6 +20,7 @@ struct PageCapture {
     ClosingLatch closing;  // never set
     int64_t ticks = 0;     // the fixed-step counter, in nanoseconds
     WebCanvas canvas;
+    GlLayer layer;
 };
 
 // Starts the show in a width x height canvas (#show) kept readable after it

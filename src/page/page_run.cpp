@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "demo/show_start.h"
+#include "page/page_canvas.h"
 #include "shell/graphics_state.h"
 #include "web/web_audio.h"
 #include "web/web_counter.h"
@@ -35,7 +36,7 @@ void releaseShow(PageRun& run) {
     stopWebInput();
     run.state.show.reset();
     closeSpectrumAnalyser(run.music.analyser);
-    closeWebCanvas(run.canvas);
+    closePageGl(run.canvas, run.layer);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ int startPageRun(PageRun& run) {
     request.height = settings.windowHeight;
     request.samples = run.variant->windowSamples;
     std::string reason;
-    if (!openWebCanvas(run.canvas, request, reason)) {
+    if (!openPageGl(run.canvas, run.layer, request, reason)) {
         showWebMessage("Can't Create A GL Rendering Context.", "ERROR");
         std::printf("%s\n", reason.c_str());
         return kStartFailed;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "demo/frame_step.h"
+#include "gl1/layer.h"
 #include "page/page_music.h"
 #include "shell/settings.h"
 #include "web/web_canvas.h"
@@ -18,6 +19,7 @@ struct PageRun {
     PageMusic music;  // the decoded piece; its samples are handed in before the start
     MusicSource source;
     WebCanvas canvas;
+    GlLayer layer;  // the show's OpenGL, over the canvas's WebGL 2
     WebInput input;
 };
 

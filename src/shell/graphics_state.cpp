@@ -1,7 +1,6 @@
 #include "shell/graphics_state.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "gl1/opengl.h"
 
 void applyViewport(int width, int height) {
     if (height == 0) {
