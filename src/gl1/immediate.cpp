@@ -94,6 +94,7 @@ LayerVertex mix(const LayerVertex& a, const LayerVertex& b, float t) {
     return v;
 }
 
+// v moved by (dx, dy) in normalised device units.
 LayerVertex offset(const LayerVertex& v, float dx, float dy) {
     LayerVertex out = v;
     out.position[0] += dx * v.position[3];
@@ -101,11 +102,52 @@ LayerVertex offset(const LayerVertex& v, float dx, float dy) {
     return out;
 }
 
-// A wide line segment as a quad. Multisampled lines are rectangles of the
-// line's width about the segment; aliased ones are parallelograms reaching
-// half the width up and down (mostly horizontal lines) or left and right
-// (mostly vertical ones). The quad faces the viewer, so culling never takes
-// it, as it never takes a line.
+// The point at window-space fraction `s` of the way from a to b, found in
+// clip space so that its colour and texture coordinates are those the
+// segment has there.
+LayerVertex atWindowFraction(const LayerVertex& a, const LayerVertex& b, float s) {
+    const float wa = a.position[3];
+    const float wb = b.position[3];
+    return mix(a, b, s * wa / (s * wa + (1.0f - s) * wb));
+}
+
+void copyAttributes(LayerVertex& to, const LayerVertex& from) {
+    std::copy(from.colour, from.colour + 4, to.colour);
+    std::copy(from.texCoord, from.texCoord + 2, to.texCoord);
+}
+
+// Where an aliased line starts and ends along its major axis, by the diamond
+// rule: the pixel holding the first point in its diamond is drawn, the one
+// holding the last is not. `from` and `to` are window positions; the result
+// is the fractions of the way to cut at (0 and 1 keep the ends).
+void diamondEnds(const float from[2], const float to[2], int major, float& start, float& end) {
+    const auto inDiamond = [](const float p[2]) {
+        return std::fabs(p[0] - (std::floor(p[0]) + 0.5f)) +
+                   std::fabs(p[1] - (std::floor(p[1]) + 0.5f)) <
+               0.5f;
+    };
+    const float length = to[major] - from[major];
+    const bool forward = length > 0.0f;
+    start = 0.0f;
+    end = 1.0f;
+    if (inDiamond(from)) {
+        // Back to the pixel's near edge, so that its centre is inside.
+        const float edge = std::floor(from[major]) + (forward ? 0.0f : 1.0f);
+        start = (edge - from[major]) / length;
+    }
+    if (inDiamond(to)) {
+        // Back to the pixel's near edge, so that its centre is left out.
+        const float edge = std::floor(to[major]) + (forward ? 0.0f : 1.0f);
+        end = (edge - from[major]) / length;
+    }
+}
+
+// A line segment as a quad. Multisampled lines are rectangles of the line's
+// width about the segment, however thin. Aliased ones are parallelograms of the
+// width rounded to whole pixels, reaching up and down (mostly horizontal
+// lines) or left and right (mostly vertical ones), their ends cut by the
+// diamond rule. The quad faces the viewer, so culling never takes it, as it
+// never takes a line.
 void emitSegment(GlLayer& layer, LayerVertex a, LayerVertex b) {
     // Clipped to the near plane first: past it the offsets would turn over.
     const float da = a.position[2] + a.position[3];
@@ -124,22 +166,51 @@ void emitSegment(GlLayer& layer, LayerVertex a, LayerVertex b) {
     const ViewportAttributes& view = layer.state.viewport;
     const float halfWidth = 0.5f * static_cast<float>(view.width);
     const float halfHeight = 0.5f * static_cast<float>(view.height);
-    const float dx = (b.position[0] / b.position[3] - a.position[0] / a.position[3]) * halfWidth;
-    const float dy = (b.position[1] / b.position[3] - a.position[1] / a.position[3]) * halfHeight;
+    const auto window = [&](const LayerVertex& v, float out[2]) {
+        out[0] = (v.position[0] / v.position[3] + 1.0f) * halfWidth + static_cast<float>(view.x);
+        out[1] = (v.position[1] / v.position[3] + 1.0f) * halfHeight + static_cast<float>(view.y);
+    };
+    float wa[2];
+    float wb[2];
+    window(a, wa);
+    window(b, wb);
+    float dx = wb[0] - wa[0];
+    float dy = wb[1] - wa[1];
     if (dx == 0.0f && dy == 0.0f) {
         return;
     }
-    const float half = 0.5f * std::max(layer.state.line.width, 1.0f);
     float ox = 0.0f;
     float oy = 0.0f;
     if (layer.samples > 0 && layer.state.multisample.enabled) {
+        const float half = 0.5f * layer.state.line.width;  // thinner than a pixel too
         const float length = std::sqrt(dx * dx + dy * dy);
         ox = -dy / length * half;
         oy = dx / length * half;
-    } else if (std::fabs(dx) >= std::fabs(dy)) {
-        oy = half;
+        // The desktop driver takes a multisampled line's colours and texture
+        // coordinates half a pixel right of and below each pixel's centre.
+        const float shift = (0.5f * dx - 0.5f * dy) / (length * length);
+        const LayerVertex from = a;
+        copyAttributes(a, atWindowFraction(from, b, shift));
+        copyAttributes(b, atWindowFraction(from, b, 1.0f + shift));
     } else {
-        ox = half;
+        const float half = 0.5f * std::max(std::round(layer.state.line.width), 1.0f);
+        const int major = std::fabs(dx) >= std::fabs(dy) ? 0 : 1;
+        (major == 0 ? oy : ox) = half;
+        float start = 0.0f;
+        float end = 1.0f;
+        diamondEnds(wa, wb, major, start, end);
+        if (start >= end) {
+            return;
+        }
+        const LayerVertex from = a;
+        if (start != 0.0f) {
+            a = atWindowFraction(from, b, start);
+        }
+        if (end != 1.0f) {
+            b = atWindowFraction(from, b, end);
+        }
+        dx *= end - start;
+        dy *= end - start;
     }
     // The offset in normalised device units; times w in clip space.
     const float nx = halfWidth > 0.0f ? ox / halfWidth : 0.0f;
