@@ -115,6 +115,19 @@ EMSCRIPTEN_KEEPALIVE int quillastra_run_height() {
     return program().run != nullptr ? program().run->settings.windowHeight : 0;
 }
 
+// Where the running show stands, for the page's status: demo time, show
+// time and music time in seconds (all 0 before a run).
+EMSCRIPTEN_KEEPALIVE const double* quillastra_clocks() {
+    static double clocks[3];
+    clocks[0] = clocks[1] = clocks[2] = 0.0;
+    if (const PageRun* run = program().run.get(); run != nullptr && run->state.show != nullptr) {
+        clocks[0] = run->state.demo.demoTime;
+        clocks[1] = run->state.show->showTime;
+        clocks[2] = run->state.demo.musicTime;
+    }
+    return clocks;
+}
+
 // Capture mode: the frame at show time `time`, `width` x `height`, in the
 // canvas #show; the page hears of it through reportWebCapture.
 EMSCRIPTEN_KEEPALIVE void quillastra_capture(double time, int width, int height, int singleSample) {

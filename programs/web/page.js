@@ -163,6 +163,8 @@ const quillastra = (() => {
     data: null,      // a promise of { files, music }
     modes: [],
     audio: null,     // { context, source, gain, started }
+    running: null,   // the instance of the showing on the stage
+    fullscreen: null,  // Run's request for full screen, while it is on its way
   };
 
   function show(id) {
@@ -204,21 +206,20 @@ const quillastra = (() => {
       },
       message(caption, text) {
         console.warn(caption + ': ' + text);
-        leaveFullscreen();
         stopAudio();
         $('message-caption').textContent = caption.trim();
         $('message-text').textContent = text;
         show('message');
-        $('message-ok').focus();
+        leaveFullscreenAndFocus($('message-ok'));
       },
       ended(code) {
         console.log('the show ended (' + code + ')');
+        state.running = null;
         stopAudio();
-        leaveFullscreen();
         $('stage').replaceChildren();
         $('ended-text').textContent = 'The show has ended.';
         show('ended');
-        $('again').focus();
+        leaveFullscreenAndFocus($('again'));
       },
       captured() {},
     };
@@ -233,8 +234,15 @@ const quillastra = (() => {
     audio.context.close();
   }
 
-  function leaveFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  // Leaves full screen, if the page is in it; then focuses `element` (the
+  // browser moves the focus as it leaves).
+  // A request Run made may still be on its way: leave once it has arrived.
+  function leaveFullscreenAndFocus(element) {
+    element.focus();
+    Promise.resolve(state.fullscreen)
+      .then(() => (document.fullscreenElement ? document.exitFullscreen() : null))
+      .catch(() => {})
+      .then(() => element.focus());
   }
 
   // The gesture that starts the show: full screen and the sound are asked
@@ -250,7 +258,8 @@ const quillastra = (() => {
     };
     if (!choice.windowed) {
       $('stage').hidden = false;
-      $('stage').requestFullscreen().catch((error) => console.warn('no full screen: ' + error));
+      state.fullscreen = $('stage').requestFullscreen()
+        .catch((error) => console.warn('no full screen: ' + error));
     }
     if (choice.music) {
       try {
@@ -285,6 +294,7 @@ const quillastra = (() => {
                                           choice.windowed ? 1 : 0, choice.force16x9 ? 1 : 0,
                                           choice.single ? 1 : 0);
     if (code === 0) {
+      state.running = instance;
       const width = instance._quillastra_run_width();
       const height = instance._quillastra_run_height();
       if (choice.windowed) {
@@ -345,7 +355,22 @@ const quillastra = (() => {
     $('status').textContent = '';
   }
 
-  return { capture, setup, failedToStart };
+  // Where the page stands: 'setup', 'stage', 'message' or 'ended', and
+  // while the show runs its clocks (seconds).
+  function status() {
+    const shown = ['setup', 'stage', 'message', 'ended'].find((id) => !$(id).hidden) || 'loading';
+    const result = { shown, loading: $('status').textContent !== '' };
+    const instance = state.running;
+    if (instance) {
+      const clocks = instance._quillastra_clocks() >> 3;
+      result.demoTime = instance.HEAPF64[clocks];
+      result.showTime = instance.HEAPF64[clocks + 1];
+      result.musicTime = instance.HEAPF64[clocks + 2];
+    }
+    return result;
+  }
+
+  return { capture, setup, failedToStart, status };
 })();
 
 const params = new URLSearchParams(location.search);
