@@ -4,6 +4,7 @@
 
 #include "demo/clocked_music.h"
 #include "demo/demo_clock.h"
+#include "demo/music_file.h"
 #include "demo/spectrum.h"
 #include "platform/mp3_stream.h"
 #include "platform/sound_device.h"

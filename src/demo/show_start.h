@@ -5,10 +5,8 @@
 
 #include "assets/load_failure.h"
 #include "demo/frame_step.h"
+#include "demo/music_file.h"
 #include "demo/variant.h"
-
-// The piece, relative to the working directory.
-constexpr const char* musicFile = "music//Brevanul - Ready Osterlin.mp3";
 
 // Creates the variant's show for a drawing size and loads its data (every
 // texture with linear filtering, the shapes, the logo, the paths), read
