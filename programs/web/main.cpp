@@ -4,10 +4,13 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "demo/rehearsal.h"
+#include "demo/show_seek.h"
 #include "demo/show_start.h"
 #include "page/page_capture.h"
 #include "page/page_run.h"
@@ -86,10 +89,11 @@ EMSCRIPTEN_KEEPALIVE int16_t* quillastra_music_room(uint32_t count, int rate) {
 }
 
 // "Run ... ": starts the show in the canvas #show with the form's choices and
-// plays it on animation frames. Returns 0 when it runs; otherwise the exit
-// code, after the message is shown.
+// plays it on animation frames, from show time `from` when it is later than
+// the show's start (the desktop's --from). Returns 0 when it runs; otherwise
+// the exit code, after the message is shown.
 EMSCRIPTEN_KEEPALIVE int quillastra_run(int mode, int music, int windowed, int force16x9,
-                                        int singleSample) {
+                                        int singleSample, double from) {
     Program& p = program();
     p.run = std::make_unique<PageRun>();
     PageRun& run = *p.run;
@@ -102,6 +106,9 @@ EMSCRIPTEN_KEEPALIVE int quillastra_run(int mode, int music, int windowed, int f
     run.music.audio = std::move(p.audio);
     if (const int code = startPageRun(run); code != 0) {
         return code;
+    }
+    if (from > kRehearsalEarliest) {
+        seekShowTime(run.state, std::min(from, kRehearsalLatest));
     }
     emscripten_request_animation_frame_loop(runFrame, nullptr);
     return 0;
@@ -143,6 +150,15 @@ EMSCRIPTEN_KEEPALIVE void quillastra_capture(double time, int width, int height,
     }
     drawCaptureFrame(capture, time);
     reportWebCapture(nullptr);
+}
+
+// Benchmarks, after a capture: the next frame `step` seconds later, with the
+// layer's batches drawn (submit 1) or made and thrown away (0).
+EMSCRIPTEN_KEEPALIVE void quillastra_capture_next(double step, int submit) {
+    if (PageCapture* capture = program().capture.get(); capture != nullptr) {
+        capture->layer.submitDraws = submit != 0;
+        drawNextCaptureFrame(*capture, step);
+    }
 }
 }
 

@@ -150,6 +150,7 @@ const quillastra = (() => {
       canvas.style.height = height + 'px';
       $('stage').hidden = false;
       instance._quillastra_capture(time, width, height, single ? 1 : 0);
+      state.running = instance;
       document.title = result ? 'error: ' + result : 'ready';
     } catch (error) {
       document.title = 'error: ' + (error && error.message ? error.message : error);
@@ -165,6 +166,8 @@ const quillastra = (() => {
     audio: null,     // { context, source, gain, started }
     running: null,   // the instance of the showing on the stage
     fullscreen: null,  // Run's request for full screen, while it is on its way
+    runAt: null,       // when Run was pressed, and when the first frame was drawn
+    firstFrameAt: null,
   };
 
   function show(id) {
@@ -197,6 +200,18 @@ const quillastra = (() => {
         if (!audio || audio.started === null) return 0;
         const seconds = Math.max(0, audio.context.currentTime - audio.started);
         return Math.min(Math.floor(seconds * audio.buffer.sampleRate), audio.buffer.length);
+      },
+      audioSeek(sample) {
+        const audio = state.audio;
+        if (!audio || audio.started === null) return;
+        audio.source.onended = null;
+        try { audio.source.stop(); } catch (error) { /* already ended */ }
+        const offset = Math.min(sample, audio.buffer.length) / audio.buffer.sampleRate;
+        audio.source = audio.context.createBufferSource();
+        audio.source.buffer = audio.buffer;
+        audio.source.connect(audio.gain);
+        audio.started = audio.context.currentTime - offset;
+        audio.source.start(0, offset);
       },
       audioSetVolume(volume) {
         if (state.audio) state.audio.gain.gain.value = volume / 255;
@@ -249,12 +264,16 @@ const quillastra = (() => {
   // for here, while the browser lets them start.
   function run(event) {
     event.preventDefault();
+    state.runAt = performance.now();
+    state.firstFrameAt = null;
     const choice = {
       mode: Number($('resolution').value),
       music: $('music').checked,
       windowed: $('windowed').checked,
       force16x9: $('force16x9').checked,
       single: document.querySelector('input[name=variant]:checked').value === 'single-sample',
+      // Rehearsal's start at a show time, as the desktop's --from: index.html?from=T.
+      from: Number(new URLSearchParams(location.search).get('from') || -3),
     };
     if (!choice.windowed) {
       $('stage').hidden = false;
@@ -292,9 +311,11 @@ const quillastra = (() => {
     show('stage');
     const code = instance._quillastra_run(choice.mode, choice.music ? 1 : 0,
                                           choice.windowed ? 1 : 0, choice.force16x9 ? 1 : 0,
-                                          choice.single ? 1 : 0);
+                                          choice.single ? 1 : 0, choice.from);
     if (code === 0) {
       state.running = instance;
+      // After the show's first frame, which its own loop draws first.
+      requestAnimationFrame(() => { state.firstFrameAt = performance.now(); });
       const width = instance._quillastra_run_width();
       const height = instance._quillastra_run_height();
       if (choice.windowed) {
@@ -360,6 +381,10 @@ const quillastra = (() => {
   function status() {
     const shown = ['setup', 'stage', 'message', 'ended'].find((id) => !$(id).hidden) || 'loading';
     const result = { shown, loading: $('status').textContent !== '' };
+    if (state.firstFrameAt !== null && state.runAt !== null) {
+      result.runToFirstFrame = state.firstFrameAt - state.runAt;
+    }
+    if (state.audio) result.volume = state.audio.gain.gain.value;
     const instance = state.running;
     if (instance) {
       const clocks = instance._quillastra_clocks() >> 3;
@@ -370,7 +395,33 @@ const quillastra = (() => {
     return result;
   }
 
-  return { capture, setup, failedToStart, status };
+  // Benchmarks in capture mode: `count` frames after the captured one, 1/60 s
+  // of demo time apart, one an animation frame. Resolves to each frame's
+  // time from one animation frame to the next and the program's own time
+  // for it (ms); with `submit` false the layer's batches are not drawn.
+  function timeFrames(count, submit) {
+    const instance = state.running;
+    return new Promise((resolve) => {
+      const intervals = [];
+      const program = [];
+      let previous = null;
+      function frame(now) {
+        if (previous !== null) intervals.push(now - previous);
+        previous = now;
+        if (program.length === count) {
+          resolve({ intervals, program });
+          return;
+        }
+        const start = performance.now();
+        instance._quillastra_capture_next(1 / 60, submit ? 1 : 0);
+        program.push(performance.now() - start);
+        requestAnimationFrame(frame);
+      }
+      requestAnimationFrame(frame);
+    });
+  }
+
+  return { capture, setup, failedToStart, status, timeFrames };
 })();
 
 const params = new URLSearchParams(location.search);

@@ -48,7 +48,10 @@ bool startPageCapture(PageCapture& c, int width, int height, std::string& error)
 
 void drawCaptureFrame(PageCapture& c, double showTime) {
     advanceNearShowTime(c.state, showTime);
-    const double step = stepToShowTime(c.state, showTime);
+    drawNextCaptureFrame(c, stepToShowTime(c.state, showTime));
+}
+
+void drawNextCaptureFrame(PageCapture& c, double step) {
     // The clock record restarts where the undrawn steps left the demo time.
     const double demoTime = c.state.demo.demoTime;
     resetClock(c.state.clock, c.state.counter);

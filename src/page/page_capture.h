@@ -30,3 +30,6 @@ bool startPageCapture(PageCapture& capture, int width, int height, std::string& 
 // Runs the clocks forward in the show's seek steps and draws the frame whose
 // last step lands exactly on `showTime`.
 void drawCaptureFrame(PageCapture& capture, double showTime);
+
+// Draws the frame `step` seconds of demo time after the last one.
+void drawNextCaptureFrame(PageCapture& capture, double step);

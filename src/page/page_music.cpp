@@ -36,5 +36,6 @@ MusicSource pageMusicSource(PageMusic& music) {
         webAudioSetVolume(volume);
     };
     source.close = [](void*) { webAudioStop(); };
+    source.seek = [](void*, uint32_t sample) { webAudioSeek(sample); };
     return source;
 }

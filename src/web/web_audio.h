@@ -16,6 +16,10 @@ bool webAudioStart();
 // context's clock: 0 until it plays, the piece's length once it has ended.
 uint32_t webAudioPosition();
 
+// Moves the play position to `sample` (rehearsal's start elsewhere than the
+// beginning).
+void webAudioSeek(uint32_t sample);
+
 void webAudioSetVolume(int volume);  // 0..255
 void webAudioStop();
 }

@@ -7,6 +7,9 @@ mergeInto(LibraryManager.library, {
   webAudioPosition: function () {
     return Module['page'].audioPosition() >>> 0;
   },
+  webAudioSeek: function (sample) {
+    Module['page'].audioSeek(sample >>> 0);
+  },
   webAudioSetVolume: function (volume) {
     Module['page'].audioSetVolume(volume);
   },

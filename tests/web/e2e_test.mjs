@@ -103,6 +103,41 @@ test('the page plays the show with its music, and Escape ends it', async () => {
   }
 });
 
+test('Escape in the music\'s last seconds fades the picture and the sound before the end', async () => {
+  const server = await serve(site);
+  const browser = await launch();
+  try {
+    // The single-sample program ends later (239 s of demo time), which leaves
+    // the whole fade room after the clock stops following the music.
+    const { page, problems } = await openPage(browser, server.url + 'index.html?from=244');
+    await page.focus('input[value=multisample]');
+    await page.keyboard.press('ArrowRight');  // the radio group's next: single sample
+    assert.ok(await page.evaluate(() => document.querySelector('input[value=single-sample]').checked));
+    await page.focus('#run');
+    await runFromKeyboard(page, { resolution: '640 x 360  (16:9)', windowed: true });
+    await page.waitForFunction(() => quillastra.status().musicTime > 235.1, { timeout: 30000 });
+    const before = await status(page);
+    assert.ok(before.demoTime < 236.5, `room for the fade: ${JSON.stringify(before)}`);
+    await page.keyboard.press('Escape');
+    const fading = [];
+    for (let i = 0; i < 30; ++i) {
+      const s = await status(page);
+      if (s.shown !== 'stage') break;
+      fading.push(s);
+      await sleep(50);
+    }
+    await waitForShown(page, 'ended', 10000);
+    const volumes = fading.map((s) => s.volume).filter((v) => v !== undefined);
+    const fadeLasted = fading.length > 0 ? fading[fading.length - 1].demoTime - before.demoTime : 0;
+    assert.ok(fadeLasted > 0.8, `the fade lasts about 1.25 s: ${JSON.stringify(fading)}`);
+    assert.ok(volumes.some((v) => v > 0.05 && v < 0.95), `the sound fades: ${volumes}`);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+});
+
 test('leaving full screen counts as Escape', async () => {
   const server = await serve(site);
   const browser = await launch();
