@@ -14,6 +14,8 @@ import { launch, repo, serve, waitForTitle } from '../tests/web/browser.mjs';
 
 const site = process.env.QUILLASTRA_WEB_SITE || path.join(repo, 'build-web/site');
 const build = process.env.QUILLASTRA_BUILD || path.join(repo, 'build');
+// Demo times where the spans start (the capture tool's --from); the page
+// starts each at the show time the capture tool reports there.
 const spans = [20, 60, 110, 150, 190, 225];
 const frames = Number(process.argv[process.argv.indexOf('--frames') + 1]) || 40;
 const width = 640;
@@ -25,11 +27,11 @@ const quantile = (values, q) => {
 };
 const describe = (values) => `median ${quantile(values, 0.5).toFixed(1)} ms, p90 ${quantile(values, 0.9).toFixed(1)} ms`;
 
-async function pageFrames(browser, url) {
+async function pageFrames(browser, url, showTimes) {
   const intervals = [];
   const submitted = [];
   const unsubmitted = [];
-  for (const time of spans) {
+  for (const time of showTimes) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: 1 });
     await page.goto(`${url}index.html?time=${time}&size=${width}x${height}`);
@@ -45,27 +47,30 @@ async function pageFrames(browser, url) {
   return { intervals, submitted, unsubmitted };
 }
 
-// The desktop capture tool's draw times (its --stats), over the same spans.
+// The desktop capture tool's draw times (its --stats: the frame drawn and
+// finished, without the read-back), and the show time each span starts at.
 function desktopFrames() {
   const times = [];
+  const showTimes = [];
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quillastra-web-bench-'));
   for (const time of spans) {
     const file = path.join(dir, `stats-${time}.csv`);
     execFileSync(path.join(build, 'tools/capture/quillastra-capture'),
                  ['--stats', file, '--from', String(time), '--to', String(time + frames / 60),
                   '--fps', '60', '--size', `${width}x${height}`, '--data', path.join(build, 'data')],
-                 { stdio: ['ignore', 'ignore', 'inherit'] });
+                 { stdio: ['ignore', 'ignore', 'pipe'] });
     const [header, ...rows] = fs.readFileSync(file, 'utf8').trim().split('\n');
     const columns = header.split(',');
-    const draw = columns.findIndex((c) => /draw/i.test(c));
-    const read = columns.findIndex((c) => /read/i.test(c));
-    for (const row of rows) {
+    const draw = columns.indexOf('draw_ms');
+    const show = columns.indexOf('show_time');
+    rows.forEach((row, index) => {
       const cells = row.split(',').map(Number);
-      times.push(cells[draw] + (read >= 0 ? 0 : 0));
-    }
+      times.push(cells[draw]);
+      if (index === 0) showTimes.push(cells[show]);
+    });
   }
   fs.rmSync(dir, { recursive: true, force: true });
-  return times;
+  return { times, showTimes };
 }
 
 async function runToFirstFrame(browser, url) {
@@ -88,8 +93,8 @@ const server = await serve(site);
 const browser = await launch();
 try {
   console.log(`load: ${fs.readFileSync('/proc/loadavg', 'utf8').trim()} (${os.cpus().length} cores)`);
-  const web = await pageFrames(browser, server.url);
-  const desktop = desktopFrames();
+  const { times: desktop, showTimes } = desktopFrames();
+  const web = await pageFrames(browser, server.url, showTimes);
   console.log(`page, frame to frame:     ${describe(web.intervals)} (${web.intervals.length} frames)`);
   console.log(`desktop capture, drawing: ${describe(desktop)} (${desktop.length} frames)`);
   console.log(`ratio page / desktop:     median ${(quantile(web.intervals, 0.5) / quantile(desktop, 0.5)).toFixed(2)}, ` +
