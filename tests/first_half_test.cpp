@@ -11,6 +11,7 @@
 
 #include "base/random.h"
 #include "show/first_half.h"
+#include "show/resource_map.h"
 #include "show/show.h"
 #include "show/show_camera.h"
 #include "support/gl_test.h"
@@ -34,24 +35,25 @@ std::vector<uint8_t> squareShapes(int shapes) {
 // title card and white tower tiles; the logo is one red ring.
 void writeShowData(const std::string& dir) {
     std::filesystem::create_directories(dir + "/textures");
-    const char* const names[] = {
-        "blob41b",   "gradient13", "paper",  "silent",    "vornak",   "bl",       "theman",
-        "butterfly", "leaf",       "butt",   "pattern",   "patternr", "pattern4", "pattern5",
-        "pattern6",  "pattern3",   "walker", "floor",     "zep1",     "psalidi1", "psalidi2",
-        "vornaka",   "bla",        "zepa",   "psalidi1a", "psalidi2a"};
-    for (const std::string name : names) {
-        const bool white = name == "silent" || name == "floor";
-        ASSERT_TRUE(writeTestJpeg(dir + "/textures/" + name + ".jpg", 16, 16, [&](int, int) {
+    auto write = [&dir](const char* file, bool white) {
+        ASSERT_TRUE(writeTestJpeg(dir + "/" + file, 16, 16, [&](int, int) {
             return white ? Rgb8{255, 255, 255} : Rgb8{0, 0, 0};
         }));
+    };
+    for (const TextureManifestEntry& entry : kTextureManifest) {
+        write(entry.colourFile,
+              entry.slot == TextureSlot::titleCard || entry.slot == TextureSlot::floorAtlas);
+        if (entry.alphaFile != nullptr) {
+            write(entry.alphaFile, false);
+        }
     }
-    ASSERT_TRUE(writeTestJpeg(dir + "/textures/trnr.jpg", 128, 128, [](int x, int y) {
+    ASSERT_TRUE(writeTestJpeg(dir + "/" + kLogoFile, 128, 128, [](int x, int y) {
         const int dx = x - 64, dy = y - 64;
         const bool ring = dx * dx + dy * dy >= 30 * 30 && dx * dx + dy * dy < 31 * 31;
         return ring ? Rgb8{255, 0, 0} : Rgb8{0, 0, 0};
     }));
-    for (const char* name : {"f.txt", "f2.txt", "f3.txt", "f4.txt"}) {
-        ASSERT_TRUE(writeTestBytes(dir + "/textures/" + name, squareShapes(3)));
+    for (const ShapeFileEntry& file : kShapeFileManifest) {
+        ASSERT_TRUE(writeTestBytes(dir + "/" + file.fileName, squareShapes(3)));
     }
 }
 

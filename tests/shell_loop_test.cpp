@@ -5,7 +5,8 @@
 
 #include "platform/key_map.h"
 #include "resources/setup_dialog_resource.h"
-#include "shell/frame_driver.h"
+#include "shell/demo_seam.h"
+#include "shell/main_loop.h"
 #include "shell/window_events.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"

@@ -181,14 +181,14 @@ void brightenShapes(const SceneFrame& f) {
     enableBlending(Blend::brighten);
     glColor3f(0.3f, 0.3f, 0.3f);
     if (f.t < 37) {
-        drawShape(kShapeF3, 0, 0, 0, 100, 143, 143);
+        drawShape(kLobeRingShape, 0, 0, 0, 100, 143, 143);
     }
     glColor3f(0.7f, 0.6f, 0.6f);
     if (f.t < 47) {
-        drawShape(kShapeF3, 0, 50, 0, 40, 67, 57);
+        drawShape(kLobeRingShape, 0, 50, 0, 40, 67, 57);
     }
     if (f.t < 17) {
-        drawShape(kShapeF3, 9, -98, 0, -40, 50, 50);
+        drawShape(kLobeRingShape, 9, -98, 0, -40, 50, 50);
     }
     setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
 }

@@ -110,7 +110,7 @@ void shape(GLuint list, double x, double y, double z, double angle, double scale
 
 void backdrop() {
     glColor3f(0.0f, 0.3f, 0.5f);
-    shape(kShapeF3, 0, 300, 0, -130, 100);
+    shape(kLobeRingShape, 0, 300, 0, -130, 100);
 }
 
 // Three strands a row on strandPaths[30 + n], growing from 40 s, the rows
@@ -332,16 +332,16 @@ void earlyBlackShapes(const SceneFrame& f) {
     const double t = f.t;
     glColor3f(0.0f, 0.0f, 0.0f);
     if (t < 33) {
-        shape(kShapeF3, 0, 0, 0, 10, 70);
+        shape(kLobeRingShape, 0, 0, 0, 10, 70);
     }
     if (t < 33.5) {
-        shape(kShapeF3, 0, 40, 0, 138, 110);
+        shape(kLobeRingShape, 0, 40, 0, 138, 110);
     }
     if (t < 20) {
-        shape(kShapeF3, 24, -64, 0, -198, 40);
+        shape(kLobeRingShape, 24, -64, 0, -198, 40);
     }
     if (t > 5 && t < 40) {
-        shape(kShapeF3, 0, 88, 0, -160, 30);
+        shape(kLobeRingShape, 0, 88, 0, -160, 30);
     }
 }
 
@@ -370,14 +370,14 @@ void redShapes(const SceneFrame& f) {
         glTranslated(14, 20, 0);
         glScaled(80, 80, 0);
         glRotated(62.2, 0, 0, 1);
-        glCallList(kShapeF);
+        glCallList(kBoughShape);
         glPopMatrix();
     }
     glDisable(GL_BLEND);
 
     enableBlending(Blend::multiply);
     glColor3f(0.3f, 0.0f, 0.0f);
-    shape(kShapeF3, 0, 116, 0, 30, 80);
+    shape(kLobeRingShape, 0, 116, 0, 30, 80);
     glDisable(GL_BLEND);
 }
 
@@ -484,7 +484,7 @@ void titleCard(const SceneFrame& f) {
 void blueShape(const SceneFrame& f) {
     if (f.t > 45 && f.t < 76) {
         glColor3f(0.0f, 0.3f, 0.5f);
-        shape(kShapeF2, 0, 400, 0, -130, 150);
+        shape(kFeatherShape, 0, 400, 0, -130, 150);
     }
 }
 
@@ -492,7 +492,7 @@ void blueShape(const SceneFrame& f) {
 void whiteShape(const SceneFrame& f) {
     if (f.t < 42) {
         glColor3f(1.0f, 1.0f, 1.0f);
-        shape(kShapeF2, 0, 0, 20, -52, 150);
+        shape(kFeatherShape, 0, 0, 20, -52, 150);
     }
 }
 
@@ -500,9 +500,9 @@ void whiteShape(const SceneFrame& f) {
 void shapePair(const SceneFrame& f) {
     if (f.t > 47 && f.t < 85) {
         glColor3f(0.0f, 0.0f, 0.0f);
-        shape(kShapeF3, 0, 340, 0, 39, 90);
+        shape(kLobeRingShape, 0, 340, 0, 39, 90);
         glColor3f(0.1f, 0.42f, 0.7f);
-        shape(kShapeF3, 0, 420, 0, -117, 100);
+        shape(kLobeRingShape, 0, 420, 0, -117, 100);
     }
 }
 
@@ -510,9 +510,9 @@ void shapePair(const SceneFrame& f) {
 void lowerBlackShapes(const SceneFrame& f) {
     if (f.t < 45) {
         glColor3f(0.0f, 0.0f, 0.0f);
-        shape(kShapeF2, -50, -80, 10, 0, 100);
-        shape(kShapeF2, 90, 30, 10, 160, 120);
-        shape(kShapeF2, -50, 33.7, 10, 110, 70);
+        shape(kFeatherShape, -50, -80, 10, 0, 100);
+        shape(kFeatherShape, 90, 30, 10, 160, 120);
+        shape(kFeatherShape, -50, 33.7, 10, 110, 70);
     }
 }
 

@@ -70,7 +70,7 @@ void drawDarkShapes(const SceneFrame& frame) {
         glTranslated(10.0, 1067.0, 20.0);
         glRotated(28.0, 0.0, 0.0, 1.0);
         glScaled(100.0, 100.0, 100.0);
-        glCallList(kShapeF2);
+        glCallList(kFeatherShape);
         glPopMatrix();
     }
     glPushMatrix();

@@ -31,7 +31,7 @@ bool buildOutlineShapes(LoadFailure& failure) {
     for (size_t i = 0; i < kShapeFileManifest.size(); ++i) {
         buildShapeLists(files[i], kShapeFileManifest[i].listBase, 1.0);
     }
-    buildPieceLists(files[static_cast<int>(ShapeFileId::f3)], kPieceListBase, 1.0);
+    buildPieceLists(files[static_cast<int>(kPieceShapeFile)], kPieceListBase, 1.0);
     return true;
 }
 

@@ -7,8 +7,8 @@
 
 #include "assets/texture_batch.h"
 #include "demo/demo_start.h"
+#include "demo/platform_upload_contexts.h"
 #include "demo/show_seek.h"
-#include "demo/upload_contexts.h"
 
 namespace {
 
