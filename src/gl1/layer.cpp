@@ -8,10 +8,10 @@ thread_local GlLayer* current = nullptr;
 }  // namespace
 
 bool openGlLayer(GlLayer& layer, int width, int height, const char** error) {
+    layer = GlLayer{};
     if (!openGlesBackend(layer.backend, error)) {
         return false;
     }
-    layer.state = LayerState{};
     layer.state.viewport = {0, 0, width, height};
     layer.modelView.entries[0] = identityMatrix();
     layer.projection.entries[0] = identityMatrix();

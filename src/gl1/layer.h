@@ -131,7 +131,8 @@ void closeGlLayer(GlLayer& layer);
 void makeGlLayerCurrent(GlLayer* layer);
 GlLayer* currentGlLayer();
 
-// Draws what the batch holds.
+// Draws what the batch holds (glFlush and glFinish do too): before a frame is
+// handed over, so that nothing of it waits in the batch.
 void flushGlLayer(GlLayer& layer);
 
 // Records a GL error unless one is waiting to be read.

@@ -55,8 +55,10 @@ void scaleMatrix(Matrix4f& a, float x, float y, float z) {
 }
 
 void rotateMatrix(Matrix4f& a, float angleDegrees, float x, float y, float z) {
-    const float s = static_cast<float>(std::sin(angleDegrees * kPi / 180.0));
-    const float c = static_cast<float>(std::cos(angleDegrees * kPi / 180.0));
+    // In single precision, of the angle in radians rounded to float.
+    const float radians = static_cast<float>(angleDegrees * kPi / 180.0);
+    const float s = std::sin(radians);
+    const float c = std::cos(radians);
     Matrix4f r = identityMatrix();
     // Turns about one axis are written out; any other axis is normalised first.
     if (x == 0.0f && y == 0.0f && z != 0.0f) {
