@@ -222,7 +222,7 @@ const quillastra = (() => {
       message(caption, text) {
         console.warn(caption + ': ' + text);
         stopAudio();
-        $('message-caption').textContent = caption.trim();
+        $('message-caption').textContent = caption;
         $('message-text').textContent = text;
         show('message');
         leaveFullscreenAndFocus($('message-ok'));
@@ -300,9 +300,23 @@ const quillastra = (() => {
     });
   }
 
+  // The audio context Run made, once it runs; a context the browser keeps
+  // from running (no output device, or no gesture) is no sound at all.
+  async function soundRunning() {
+    const audio = state.audio;
+    if (!audio) return;
+    await Promise.race([audio.context.resume().catch(() => {}),
+                        new Promise((resolve) => setTimeout(resolve, 1000))]);
+    if (audio.context.state !== 'running') {
+      console.warn('no sound: the audio context does not run (' + audio.context.state + ')');
+      stopAudio();
+    }
+  }
+
   async function start(choice) {
     const instance = state.instance || await prepareInstance();
     state.instance = null;
+    await soundRunning();
     const data = await state.data;
     writeFiles(instance, data.files);
     if (choice.music) handMusic(instance, data.music);

@@ -52,10 +52,13 @@ export async function serve(folder) {
   throw new Error('the page server did not start');
 }
 
+// `extraFlags` replace the defaults of the same name.
 export async function launch(extraFlags = []) {
+  const name = (flag) => flag.split('=')[0];
+  const replaced = new Set(extraFlags.map(name));
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: [...chromiumFlags, ...extraFlags],
+    args: [...chromiumFlags.filter((flag) => !replaced.has(name(flag))), ...extraFlags],
     headless: true,
     protocolTimeout: 600000,
   });

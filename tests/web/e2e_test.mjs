@@ -155,6 +155,40 @@ test('leaving full screen counts as Escape', async () => {
   }
 });
 
+test('a page whose sound does not start says so, as the desktop without a sound device', async () => {
+  const server = await serve(site);
+  const browser = await launch();
+  try {
+    // An output the browser cannot start: the audio context stays suspended.
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(options) {
+          super(options);
+          super.suspend();
+        }
+        resume() {
+          return new Promise(() => {});
+        }
+      };
+    });
+    await page.goto(server.url);
+    await page.waitForFunction(() => quillastra.status().shown === 'setup' && !quillastra.status().loading,
+                               { timeout: 120000 });
+    await page.click('#windowed');
+    await page.focus('#run');
+    await page.keyboard.press('Enter');
+    await waitForShown(page, 'message');
+    const shown = await page.evaluate(() => [document.getElementById('message-caption').textContent,
+                                              document.getElementById('message-text').textContent]);
+    assert.deepEqual(shown, ['Quillastra  ', 'Problem initializing FMod. \nProgram will now exit.']);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+});
+
 test('a missing picture is named in the page', async () => {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'quillastra-web-missing-'));
   fs.cpSync(site, copy, { recursive: true });
