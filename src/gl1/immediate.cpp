@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gl1/line_ends.h"
+
 namespace {
 
 float clampUnit(float v) {
@@ -94,14 +96,6 @@ LayerVertex mix(const LayerVertex& a, const LayerVertex& b, float t) {
     return v;
 }
 
-// v moved by (dx, dy) in normalised device units.
-LayerVertex offset(const LayerVertex& v, float dx, float dy) {
-    LayerVertex out = v;
-    out.position[0] += dx * v.position[3];
-    out.position[1] += dy * v.position[3];
-    return out;
-}
-
 // The point at window-space fraction `s` of the way from a to b, found in
 // clip space so that its colour and texture coordinates are those the
 // segment has there.
@@ -116,38 +110,62 @@ void copyAttributes(LayerVertex& to, const LayerVertex& from) {
     std::copy(from.texCoord, from.texCoord + 2, to.texCoord);
 }
 
-// Where an aliased line starts and ends along its major axis, by the diamond
-// rule: the pixel holding the first point in its diamond is drawn, the one
-// holding the last is not. `from` and `to` are window positions; the result
-// is the fractions of the way to cut at (0 and 1 keep the ends).
-void diamondEnds(const float from[2], const float to[2], int major, float& start, float& end) {
-    const auto inDiamond = [](const float p[2]) {
-        return std::fabs(p[0] - (std::floor(p[0]) + 0.5f)) +
-                   std::fabs(p[1] - (std::floor(p[1]) + 0.5f)) <
-               0.5f;
-    };
-    const float length = to[major] - from[major];
-    const bool forward = length > 0.0f;
-    start = 0.0f;
-    end = 1.0f;
-    if (inDiamond(from)) {
-        // Back to the pixel's near edge, so that its centre is inside.
-        const float edge = std::floor(from[major]) + (forward ? 0.0f : 1.0f);
-        start = (edge - from[major]) / length;
-    }
-    if (inDiamond(to)) {
-        // Back to the pixel's near edge, so that its centre is left out.
-        const float edge = std::floor(to[major]) + (forward ? 0.0f : 1.0f);
-        end = (edge - from[major]) / length;
-    }
+// Window coordinates as the driver's vertex stage makes them (times 1/w, then
+// scaled and moved), and back to clip space at a given w.
+struct WindowMapping {
+    float scale[2];
+    float move[2];
+};
+
+WindowMapping windowMapping(const ViewportAttributes& view) {
+    const float halfWidth = 0.5f * static_cast<float>(view.width);
+    const float halfHeight = 0.5f * static_cast<float>(view.height);
+    return {{halfWidth, halfHeight},
+            {static_cast<float>(view.x) + halfWidth, static_cast<float>(view.y) + halfHeight}};
 }
 
-// A line segment as a quad. Multisampled lines are rectangles of the line's
-// width about the segment, however thin. Aliased ones are parallelograms of the
+void toWindow(const WindowMapping& m, const LayerVertex& v, float out[2]) {
+    const float inverse = 1.0f / v.position[3];
+    out[0] = v.position[0] * inverse * m.scale[0] + m.move[0];
+    out[1] = v.position[1] * inverse * m.scale[1] + m.move[1];
+}
+
+// v (its colour, texture coordinates, depth and w) at window position p.
+LayerVertex atWindow(const WindowMapping& m, const LayerVertex& v, float x, float y) {
+    LayerVertex out = v;
+    out.position[0] = (x - m.move[0]) / m.scale[0] * v.position[3];
+    out.position[1] = (y - m.move[1]) / m.scale[1] * v.position[3];
+    return out;
+}
+
+// The driver's grid of 1/256 pixel.
+float snapToGrid(float v) {
+    return std::nearbyint(v * 256.0f) / 256.0f;
+}
+
+// Whether the quad of ends pa, pb and offset (ox, oy) reaches across a pixel
+// corner both ways: the driver drops a multisampled line that does not, even
+// where it would cover a sample.
+bool coversPixelCorners(const float pa[2], const float pb[2], float ox, float oy) {
+    const float o[2] = {ox, oy};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float reach = std::fabs(o[axis]);
+        const float low = std::min(pa[axis], pb[axis]) - reach;
+        const float high = std::max(pa[axis], pb[axis]) + reach;
+        if (std::ceil(low) >= std::ceil(high)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A line segment as a quad whose corners lie on the driver's grid where the
+// driver puts them. Multisampled lines are rectangles of the line's width
+// about the segment, however thin. Aliased ones are parallelograms of the
 // width rounded to whole pixels, reaching up and down (mostly horizontal
-// lines) or left and right (mostly vertical ones), their ends cut by the
-// diamond rule. The quad faces the viewer, so culling never takes it, as it
-// never takes a line.
+// lines) or left and right (mostly vertical ones), their ends placed as the
+// driver places them (line_ends.h). The quad faces the viewer, so culling
+// never takes it, as it never takes a line.
 void emitSegment(GlLayer& layer, LayerVertex a, LayerVertex b) {
     // Clipped to the near plane first: past it the offsets would turn over.
     const float da = a.position[2] + a.position[3];
@@ -163,32 +181,30 @@ void emitSegment(GlLayer& layer, LayerVertex a, LayerVertex b) {
     if (a.position[3] <= 0.0f || b.position[3] <= 0.0f) {
         return;
     }
-    const ViewportAttributes& view = layer.state.viewport;
-    const float halfWidth = 0.5f * static_cast<float>(view.width);
-    const float halfHeight = 0.5f * static_cast<float>(view.height);
-    const auto window = [&](const LayerVertex& v, float out[2]) {
-        out[0] = (v.position[0] / v.position[3] + 1.0f) * halfWidth + static_cast<float>(view.x);
-        out[1] = (v.position[1] / v.position[3] + 1.0f) * halfHeight + static_cast<float>(view.y);
-    };
+    const WindowMapping mapping = windowMapping(layer.state.viewport);
+    if (mapping.scale[0] <= 0.0f || mapping.scale[1] <= 0.0f) {
+        return;
+    }
     float wa[2];
     float wb[2];
-    window(a, wa);
-    window(b, wb);
-    float dx = wb[0] - wa[0];
-    float dy = wb[1] - wa[1];
+    toWindow(mapping, a, wa);
+    toWindow(mapping, b, wb);
+    const float dx = wb[0] - wa[0];
+    const float dy = wb[1] - wa[1];
     if (dx == 0.0f && dy == 0.0f) {
         return;
     }
-    float ox = 0.0f;
+    float ox = 0.0f;  // the corners' offset from the ends, in pixels
     float oy = 0.0f;
+    float pa[2] = {snapToGrid(wa[0]), snapToGrid(wa[1])};
+    float pb[2] = {snapToGrid(wb[0]), snapToGrid(wb[1])};
     if (layer.samples > 0 && layer.state.multisample.enabled) {
-        const float half = 0.5f * layer.state.line.width;  // thinner than a pixel too
-        const float length = std::sqrt(dx * dx + dy * dy);
-        ox = -dy / length * half;
-        oy = dx / length * half;
+        const float scale = 0.5f * layer.state.line.width / std::sqrt(dx * dx + dy * dy);
+        ox = snapToGrid(-dy * scale);
+        oy = snapToGrid(dx * scale);
         // The desktop driver takes a multisampled line's colours and texture
         // coordinates half a pixel right of and below each pixel's centre.
-        const float shift = (0.5f * dx - 0.5f * dy) / (length * length);
+        const float shift = (0.5f * dx - 0.5f * dy) / (dx * dx + dy * dy);
         const LayerVertex from = a;
         copyAttributes(a, atWindowFraction(from, b, shift));
         copyAttributes(b, atWindowFraction(from, b, 1.0f + shift));
@@ -196,31 +212,33 @@ void emitSegment(GlLayer& layer, LayerVertex a, LayerVertex b) {
         const float half = 0.5f * std::max(std::round(layer.state.line.width), 1.0f);
         const int major = std::fabs(dx) >= std::fabs(dy) ? 0 : 1;
         (major == 0 ? oy : ox) = half;
-        float start = 0.0f;
-        float end = 1.0f;
-        diamondEnds(wa, wb, major, start, end);
+        float first[2];
+        float second[2];
+        aliasedLineEnds(wa, wb, first, second);
+        const float length = wb[major] - wa[major];
+        const float start = (first[major] - wa[major]) / length;
+        const float end = (second[major] - wa[major]) / length;
         if (start >= end) {
             return;
         }
         const LayerVertex from = a;
-        if (start != 0.0f) {
-            a = atWindowFraction(from, b, start);
-        }
-        if (end != 1.0f) {
-            b = atWindowFraction(from, b, end);
-        }
-        dx *= end - start;
-        dy *= end - start;
+        a = atWindowFraction(from, b, start);
+        b = atWindowFraction(from, b, end);
+        pa[0] = snapToGrid(first[0]);
+        pa[1] = snapToGrid(first[1]);
+        pb[0] = snapToGrid(second[0]);
+        pb[1] = snapToGrid(second[1]);
     }
-    // The offset in normalised device units; times w in clip space.
-    const float nx = halfWidth > 0.0f ? ox / halfWidth : 0.0f;
-    const float ny = halfHeight > 0.0f ? oy / halfHeight : 0.0f;
+    if (layer.samples > 0 && layer.state.multisample.enabled &&
+        !coversPixelCorners(pa, pb, ox, oy)) {
+        return;
+    }
     makeRoom(layer, 4, 6);
     Batch& batch = layer.batch;
-    const int v0 = addVertex(batch, offset(a, nx, ny));
-    const int v1 = addVertex(batch, offset(a, -nx, -ny));
-    const int v2 = addVertex(batch, offset(b, -nx, -ny));
-    const int v3 = addVertex(batch, offset(b, nx, ny));
+    const int v0 = addVertex(batch, atWindow(mapping, a, pa[0] + ox, pa[1] + oy));
+    const int v1 = addVertex(batch, atWindow(mapping, a, pa[0] - ox, pa[1] - oy));
+    const int v2 = addVertex(batch, atWindow(mapping, b, pb[0] - ox, pb[1] - oy));
+    const int v3 = addVertex(batch, atWindow(mapping, b, pb[0] + ox, pb[1] + oy));
     // In window space v0 -> v1 -> v2 has the area -2 (offset x segment).
     const bool counterClockwise = ox * dy - oy * dx < 0.0f;
     const bool front = counterClockwise == (layer.state.polygon.frontFace == GL_CCW);

@@ -97,8 +97,9 @@ void displayLists(const GlCalls& gl) {
     gl.callList(7);
 }
 
-// Wide lines, the widths the show's lines take at small and large sizes,
-// in strips and apart, mostly horizontal and mostly vertical.
+// Lines of the widths the show's lines take at small and large sizes, in
+// strips and apart, mostly horizontal and mostly vertical, long and shorter
+// than a pixel.
 void wideLines(const GlCalls& gl) {
     const float widths[] = {1.0f, 2.84f, 4.3f};
     for (int w = 0; w < 3; ++w) {
@@ -115,6 +116,19 @@ void wideLines(const GlCalls& gl) {
     gl.color4f(1, 1, 1, 1);
     gl.vertex2f(90.4f, 3.3f);
     gl.vertex2f(84.2f, 60.1f);
+    gl.end();
+    // A one-pixel ellipse of segments shorter than a pixel, half blended
+    // over itself where they meet.
+    gl.lineWidth(1.0f);
+    gl.enable(GL_BLEND);
+    gl.blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl.color4f(1, 0.5f, 0, 0.5f);
+    gl.begin(GL_LINE_STRIP);
+    for (int i = 0; i <= 300; ++i) {
+        const double a = i * 2 * 3.14159265 / 300;
+        gl.vertex2f(static_cast<float>(48 + 40 * std::cos(a)),
+                    static_cast<float>(32 + 25.3 * std::sin(a)));
+    }
     gl.end();
 }
 
