@@ -18,6 +18,7 @@
 #include "assets/texture_loader.h"
 #include "demo/music_sources.h"
 #include "demo/platform_upload_contexts.h"
+#include "demo/show_start.h"
 #include "platform/headless_gl.h"
 #include "platform/mp3_stream.h"
 #include "show/resource_map.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "shell/graphics_state.h"
 #include "shell/window_context.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"

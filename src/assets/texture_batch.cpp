@@ -38,9 +38,9 @@ void compressInOwnContext(TextureBatch::Entry& entry) {
 }
 
 // Decodes entries until none is left, uploading each as the thread can.
-void takeJobs(TextureBatch& batch, Uploads uploads, std::stop_token stop) {
+void takeJobs(TextureBatch& batch, Uploads uploads) {
     const int count = static_cast<int>(batch.entries.size());
-    for (int i = batch.next++; i < count && !stop.stop_requested(); i = batch.next++) {
+    for (int i = batch.next++; i < count && !batch.stopping; i = batch.next++) {
         TextureBatch::Entry& entry = batch.entries[batch.order[i]];
         entry.loaded = decodeTexturePictures(entry.job.colourFile, entry.job.alphaFile,
                                              entry.pixels, entry.failure);
@@ -57,11 +57,11 @@ void takeJobs(TextureBatch& batch, Uploads uploads, std::stop_token stop) {
     }
 }
 
-void work(std::stop_token stop, TextureBatch& batch, int index) {
+void work(TextureBatch& batch, int index) {
     const UploadContexts& contexts = batch.uploads;
     const bool tried = index < contexts.count;
     const bool current = tried && contexts.makeCurrent(contexts.self, index);
-    takeJobs(batch, current ? Uploads::throughOwnContext : Uploads::none, stop);
+    takeJobs(batch, current ? Uploads::throughOwnContext : Uploads::none);
     if (tried) {
         // Even after a failed attempt: the release also lets go of what the
         // system keeps for this thread.
@@ -102,7 +102,7 @@ uintmax_t fileBytes(const char* path) {
 
 int textureWorkerCount() {
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(processors - 1, 1, 4);
+    return std::clamp(processors - 1, 0, 4);
 }
 
 void beginTextureBatch(TextureBatch& batch, RenderContext& context, const TextureJob* jobs,
@@ -110,6 +110,7 @@ void beginTextureBatch(TextureBatch& batch, RenderContext& context, const Textur
     batch.entries.assign(static_cast<size_t>(count), {});
     batch.order.resize(static_cast<size_t>(count));
     batch.next = 0;
+    batch.stopping = false;
     batch.uploads = context.uploads;
     for (int i = 0; i < count; ++i) {
         TextureBatch::Entry& entry = batch.entries[i];
@@ -131,9 +132,9 @@ void beginTextureBatch(TextureBatch& batch, RenderContext& context, const Textur
 
 bool finishTextureBatch(TextureBatch& batch, LoadFailure& failure) {
     if (batch.callerHelps) {
-        takeJobs(batch, Uploads::intoTheShow, {});
+        takeJobs(batch, Uploads::intoTheShow);
     }
-    for (std::jthread& worker : batch.workers) {
+    for (std::thread& worker : batch.workers) {
         worker.join();  // the workers end when every job is taken
     }
     batch.workers.clear();
@@ -154,8 +155,9 @@ bool finishTextureBatch(TextureBatch& batch, LoadFailure& failure) {
 }
 
 void abandonTextureBatch(TextureBatch& batch) {
-    for (std::jthread& worker : batch.workers) {
-        worker.request_stop();
+    batch.stopping = true;
+    for (std::thread& worker : batch.workers) {
+        worker.join();
     }
-    batch.workers.clear();  // joins
+    batch.workers.clear();
 }

@@ -8,6 +8,9 @@
 #include "assets/texture_pixels.h"
 #include "render/render_context.h"
 
+struct TextureBatch;
+void abandonTextureBatch(TextureBatch& batch);
+
 // One texture of a batch: a colour picture, with an alpha picture or none.
 struct TextureJob {
     const char* colourFile = nullptr;
@@ -23,6 +26,12 @@ struct TextureJob {
 // own compressed images or from the pixels. The texels are those of
 // loadTexture and loadTextureWithAlpha.
 struct TextureBatch {
+    TextureBatch() = default;
+    TextureBatch(const TextureBatch&) = delete;
+    TextureBatch& operator=(const TextureBatch&) = delete;
+    // A batch left unfinished stops its workers and waits for them.
+    ~TextureBatch() { abandonTextureBatch(*this); }
+
     struct Entry {
         TextureJob job;
         GLuint name = 0;
@@ -36,13 +45,16 @@ struct TextureBatch {
     std::vector<Entry> entries;
     std::vector<int> order;    // entries as taken: the largest files first, to end together
     std::atomic<int> next{0};  // the first place in `order` no thread has taken
-    std::vector<std::jthread> workers;
+    std::atomic<bool> stopping{false};  // the workers take no more jobs
+    std::vector<std::thread> workers;
     UploadContexts uploads;
     bool callerHelps = true;  // the finishing thread takes jobs too (not when a test says)
 };
 
 // How many worker threads a batch starts: one fewer than there are
-// processors (the calling thread takes its share too), at least one.
+// processors (the calling thread takes its share too), at most four; none on
+// one processor (or a build without threads), where the calling thread loads
+// everything.
 int textureWorkerCount();
 
 // Makes the batch's texture names (glGenTextures, one at a time, in order)

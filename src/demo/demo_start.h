@@ -1,24 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "assets/texture_loader.h"
 #include "demo/demo.h"
-#include "demo/variant.h"
+#include "demo/show_start.h"
 #include "platform/window_system.h"
-
-// Creates the variant's show for a drawing size and loads its data (every
-// texture with linear filtering, the shapes, the logo, the paths), read
-// relative to the working directory. On a missing or broken file returns
-// false with the message to show.
-bool startShow(DemoState& state, const Variant& variant, int viewWidth, int viewHeight,
-               LoadFailure& failure);
-
-// Every file the show cannot start without, relative to the data directory:
-// the pictures, the logo and the shape files (the music is looked for when
-// it starts, and only with music on).
-std::vector<std::string> showDataFiles();
 
 enum class MusicStart {
     playing,

@@ -164,6 +164,12 @@ typedef double GLclampd;
 #define GL_MAX_TEXTURE_SIZE 0x0D33
 #define GL_COLOR_WRITEMASK 0x0C23
 #define GL_DEPTH_WRITEMASK 0x0B72
+#define GL_FLAT 0x1D00
+#define GL_SMOOTH 0x1D01
+#define GL_PERSPECTIVE_CORRECTION_HINT 0x0C50
+#define GL_DONT_CARE 0x1100
+#define GL_FASTEST 0x1101
+#define GL_NICEST 0x1102
 
 // The GLU tessellator's interface. The layer does not tessellate: the
 // system's GLU (or a build of it for the browser) does, calling back into
@@ -272,6 +278,10 @@ void qlClearStencil(GLint s);
 void qlClear(GLbitfield mask);
 void qlPushAttrib(GLbitfield mask);
 void qlPopAttrib();
+// The window's initial state: the layer always shades smoothly and
+// interpolates in perspective, so these only check their arguments.
+void qlShadeModel(GLenum mode);
+void qlHint(GLenum target, GLenum mode);
 
 // Textures: RGB and RGBA pictures of unsigned bytes; the generic compressed
 // formats are kept uncompressed.

@@ -54,6 +54,8 @@
 #define glClear qlClear
 #define glPushAttrib qlPushAttrib
 #define glPopAttrib qlPopAttrib
+#define glShadeModel qlShadeModel
+#define glHint qlHint
 #define glGenTextures qlGenTextures
 #define glDeleteTextures qlDeleteTextures
 #define glBindTexture qlBindTexture

@@ -206,3 +206,12 @@ void qlPopAttrib() {
     --stack.depth;
     restoreAttributes(layer->state, stack.saved[stack.depth], stack.masks[stack.depth]);
 }
+
+void qlShadeModel(GLenum mode) {
+    // Flat shading is not drawn: the show never asks for it.
+    layerFor(mode == GL_SMOOTH);
+}
+
+void qlHint(GLenum target, GLenum mode) {
+    layerFor(target == GL_PERSPECTIVE_CORRECTION_HINT && mode >= GL_DONT_CARE && mode <= GL_NICEST);
+}

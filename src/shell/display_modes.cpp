@@ -69,3 +69,16 @@ int defaultDisplayMode(const DisplayModeList& list) {
     }
     return selection < 0 ? 0 : selection;
 }
+
+void applyModeSize(Settings& settings, int width, int height) {
+    settings.windowWidth = width;
+    settings.windowHeight = height;
+    settings.viewWidth = width;
+    settings.viewHeight = height;
+    if (settings.force16x9) {
+        settings.viewHeight = static_cast<int>(width * 0.5625);
+        if (!settings.fullscreen) {
+            settings.windowHeight = settings.viewHeight;
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/window_system.h"
+#include "shell/settings.h"
 
 // The offered resolutions: distinct landscape sizes of sensible proportions,
 // in the order the system lists them.
@@ -24,3 +25,8 @@ std::string displayModeLabel(DisplaySize size);
 // 1280 x 720 if listed; if that gives index 0 (absent, or first), 1024 x 768
 // if listed; otherwise 0. -1 for an empty list.
 int defaultDisplayMode(const DisplayModeList& list);
+
+// Window and drawing sizes for a w x h mode. "Force 16:9" draws w x
+// int(w * 0.5625); windowed, the window takes that height too, while full
+// screen keeps the w x h mode.
+void applyModeSize(Settings& settings, int width, int height);

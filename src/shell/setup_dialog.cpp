@@ -24,19 +24,6 @@ void initialiseSetupDialog(DialogState& state, const DisplayModeList& modes) {
     focusDefaultControl(state, dialog);
 }
 
-void applyModeSize(Settings& settings, int width, int height) {
-    settings.windowWidth = width;
-    settings.windowHeight = height;
-    settings.viewWidth = width;
-    settings.viewHeight = height;
-    if (settings.force16x9) {
-        settings.viewHeight = static_cast<int>(width * 0.5625);
-        if (!settings.fullscreen) {
-            settings.windowHeight = settings.viewHeight;
-        }
-    }
-}
-
 void applySetupChoices(const DialogState& state, const DisplayModeList& modes, Settings& settings) {
     settings.musicEnabled = isChecked(state, controlMusic);
     settings.fullscreen = !isChecked(state, controlWindowed);

@@ -15,9 +15,3 @@ bool createWindowAndContext(Shell& shell, const char* title, int width, int heig
 // Releases the context and the window and puts the desktop's mode back.
 // Problems are reported in "SHUTDOWN ERROR" boxes and never stop it.
 void destroyWindowAndContext(Shell& shell);
-
-// Viewport and a 45 degree perspective for a window size (height 0 counts as 1).
-void applyViewport(int width, int height);
-
-// The fixed initial state of the window's context.
-void initGraphicsState();

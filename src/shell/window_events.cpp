@@ -2,6 +2,7 @@
 
 #include "demo/demo.h"
 #include "shell/capture_text.h"
+#include "shell/graphics_state.h"
 #include "shell/shell.h"
 #include "shell/window_context.h"
 
