@@ -103,7 +103,7 @@ TEST(Capture, ClearErrors) {
     const std::string video = "--video " + dir + "x.mp4 ";
     const Case cases[] = {
         {"--time soon --out " + dir + "x.png", "", 2, "--time takes seconds"},
-        {"--time 1", "", 2, "usage"},
+        {"--time 1", "", 2, "Usage"},
         {"--video " + dir + "x.mp4 --fps 0", "", 2, "--fps takes"},
         {"--time 1 --size 10x10 --out " + dir + "x.png", "", 2, "--size takes"},
         // Times that never end or mean nothing, sizes and rates past their range.
@@ -129,8 +129,8 @@ TEST(Capture, ClearErrors) {
         {"--time 1 --out /nonexistent/x.png", "", 1, "cannot write /nonexistent/x.png"},
         {"--video " + dir + "x.mp4", "PATH=/nonexistent", 1, "ffmpeg is not installed"},
         // A profile or statistics are a span of frames, never one frame.
-        {"--time 1 --profile " + dir + "p.csv" + png, "", 2, "usage"},
-        {"--time 1 --stats " + dir + "s.csv" + png, "", 2, "usage"},
+        {"--time 1 --profile " + dir + "p.csv" + png, "", 2, "Usage"},
+        {"--time 1 --stats " + dir + "s.csv" + png, "", 2, "Usage"},
         {"--profile " + dir + "p.csv --from 239.5 --single-sample", "", 2,
          "end of the show at 239 s"},
     };

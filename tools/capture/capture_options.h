@@ -22,6 +22,8 @@ struct CaptureOptions {
 // frame at --time.
 bool spanOfFrames(const CaptureOptions& options);
 
-// Parses argv; on a bad, missing or out-of-range argument prints why (and the
-// usage) to standard error and returns false.
-bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options);
+// Parses argv; true when the capture is to run. False after --help or
+// --version (answered on standard output) and after a bad, missing or
+// out-of-range argument (why and the usage on standard error), with the exit
+// code in `exitCode`.
+bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options, int& exitCode);
