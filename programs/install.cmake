@@ -31,3 +31,4 @@ install(FILES ${QUILLASTRA_DATA_DIR}/quillastra.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
 include(${CMAKE_CURRENT_LIST_DIR}/manpages.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
