@@ -303,6 +303,9 @@ TEST(Capture, FailedWritesAreErrors) {
         {"--video " + dir + "none.mp4 --size 64x48 --fps 10 --to 0.5 --profile " + dir +
              "no/such/dir/profile.csv",
          "cannot write " + dir + "no/such/dir/profile.csv"},
+        // The file that failed is named, not the one written beside it.
+        {"--stats " + dir + "whole.csv --profile /dev/full --size 64x48 --fps 10 --to 30",
+         "quillastra-capture: cannot write /dev/full"},
     };
     for (const Case& c : cases) {
         const Outcome run = capture(c.arguments);
