@@ -27,9 +27,17 @@ constexpr ToolHelp kHelp = {
     "  --video FILE      the video (H.264 and AAC through ffmpeg)\n"
     "  --size WxH        the picture size, even, from 16x16 to 8192x8192\n"
     "                    (default 1280x720)\n"
-    "  --fps N           frames per second of a span, 1 to 240 (default 60)\n"
+    "  --fps N           frames per second of a span, 1 to 240 (default 30)\n"
     "  --from A          demo time of a span's first frame (default 0)\n"
     "  --to B            demo time of its last (default: the end of the show)\n"
+    "  --crf N           the video's quality: x264's constant rate factor, 0 to\n"
+    "                    51, lower is better and larger (default 23)\n"
+    "  --preset NAME     x264's speed: ultrafast, superfast, veryfast, faster,\n"
+    "                    fast, medium, slow, slower or veryslow; slower makes a\n"
+    "                    smaller file of the same quality (default superfast)\n"
+    "  --lossless        every pixel kept, colour at full resolution (4:4:4),\n"
+    "                    for editing the video afterwards; about 15 times the\n"
+    "                    size of the default\n"
     "  --single-sample   the single-sample program's frames\n"
     "  --stats FILE      each frame's draw and read-back times and overdraw, CSV\n"
     "  --profile FILE    each scene element's samples, draw calls and vertices\n"
@@ -40,6 +48,9 @@ constexpr ToolHelp kHelp = {
     "  -h, --help        print this help and exit\n"
     "      --version     print the version and exit\n"
     "\n"
+    "The default video is one to share: H.264 in 4:2:0 with AAC sound, in MP4\n"
+    "(or the container the file's name asks for), made to be played while it\n"
+    "downloads; the whole show at 1280x720 is about 310 MB.\n"
     "--profile or --stats without --video draw the span without encoding it.\n"
     "SIGHUP, SIGINT or SIGTERM end a video early but playable.\n"
     "\n"
@@ -97,6 +108,7 @@ bool spanOfFrames(const CaptureOptions& options) {
 bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options, int& exitCode) {
     exitCode = kBadCommandLine;
     bool haveTime = false;
+    bool crfGiven = false;
     const char* fromText = "0";
     const char* toText = "";
     for (int i = 1; i < argc; ++i) {
@@ -108,6 +120,10 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options, int& ex
         }
         if (std::strcmp(arg, "--single-sample") == 0) {
             options.singleSample = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--lossless") == 0) {
+            options.encoding.lossless = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -150,6 +166,19 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options, int& ex
             }
             options.to = v;
             toText = value;
+        } else if (std::strcmp(arg, "--crf") == 0) {
+            if (!wholeNumber(value, value + std::strlen(value), 0, 51, options.encoding.crf)) {
+                return reject("--crf takes a whole number from 0 to 51, not", value);
+            }
+            crfGiven = true;
+        } else if (std::strcmp(arg, "--preset") == 0) {
+            if (!knownPreset(value)) {
+                return reject(
+                    "--preset takes one of ultrafast, superfast, veryfast, faster, "
+                    "fast, medium, slow, slower, veryslow, not",
+                    value);
+            }
+            options.encoding.preset = value;
         } else if (std::strcmp(arg, "--stats") == 0) {
             options.statsFile = value;
         } else if (std::strcmp(arg, "--profile") == 0) {
@@ -162,9 +191,14 @@ bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options, int& ex
     }
     const bool span = spanOfFrames(options);
     if (span == haveTime || (haveTime && options.out.empty())) {
-        refuseCommandLine(kHelp, haveTime ? "--time needs --out FILE"
-                                 : span   ? "--time is for one frame, not a span"
-                                          : "nothing to do: --time, --video, --profile or --stats");
+        refuseCommandLine(kHelp, span ? "--time is for one frame, not a span"
+                                 : haveTime
+                                     ? "--time needs --out FILE"
+                                     : "nothing to do: --time, --video, --profile or --stats");
+        return false;
+    }
+    if (crfGiven && options.encoding.lossless) {
+        refuseCommandLine(kHelp, "--lossless keeps every pixel: it takes no --crf");
         return false;
     }
     if (span) {
