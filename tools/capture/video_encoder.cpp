@@ -9,10 +9,10 @@ constexpr const char* kPresets[] = {"ultrafast", "superfast", "veryfast", "faste
 
 // The default, measured with scripts/measure-encoding on spans of both halves
 // at 1280x720 and 30 fps: superfast at CRF 23 makes about 0.35 times the file
-// of the earlier ultrafast at CRF 18 (the whole show about 310 MB instead of
+// of the earlier ultrafast at CRF 18 (the whole show about 315 MB instead of
 // 878), at an SSIM (Y) of 0.95 to 0.997 against the lossless frames, for
 // about 7 ms more of x264's CPU time a frame, some 5 % of what the capture
-// spends on one. CRF 22 comes to about 354 MB, past 350; veryfast needs
+// spends on one. CRF 22 comes to about 360 MB, past 350; veryfast needs
 // three times superfast's extra CPU time for the same size and quality.
 VideoEncoding defaultVideoEncoding() {
     return VideoEncoding{.crf = kDefaultCrf, .preset = kDefaultPreset, .lossless = false};
