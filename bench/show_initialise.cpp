@@ -17,19 +17,14 @@
 #include "assets/texture_batch.h"
 #include "assets/texture_loader.h"
 #include "demo/music_sources.h"
-#include "demo/upload_contexts.h"
+#include "demo/platform_upload_contexts.h"
 #include "platform/headless_gl.h"
 #include "platform/mp3_stream.h"
+#include "show/resource_map.h"
 #include "show/show.h"
 #include "show/show_paths.h"
 
 namespace {
-
-const char* const kTextures[] = {
-    "blob41b",  "gradient13", "paper",     "silent",   "vornak",    "vornaka", "bl",
-    "bla",      "theman",     "butterfly", "leaf",     "butt",      "pattern", "patternr",
-    "pattern4", "pattern5",   "pattern6",  "pattern3", "walker",    "floor",   "zep1",
-    "zepa",     "psalidi1",   "psalidi1a", "psalidi2", "psalidi2a", "trnr"};
 
 struct Context {
     HeadlessGl gl;
@@ -64,7 +59,7 @@ void wholeInitialise(benchmark::State& state) {
         render->uploads = uploads;
         auto show = std::make_unique<Show>();
         LoadFailure failure;
-        if (!show->initialise(*render, failure)) {
+        if (!initialise(*show, *render, failure)) {
             state.SkipWithError((failure.caption + ": " + failure.text).c_str());
             break;
         }
@@ -89,7 +84,7 @@ void startWithMusic(benchmark::State& state) {
         auto show = std::make_unique<Show>();
         LoadFailure failure;
         std::string why;
-        if (!show->initialise(*render, failure) || !waitForMp3Start(music, 44100, why)) {
+        if (!initialise(*show, *render, failure) || !waitForMp3Start(music, 44100, why)) {
             state.SkipWithError("the show or its music cannot start");
             break;
         }
@@ -108,9 +103,8 @@ void texturesOnly(benchmark::State& state) {
         auto render = std::make_unique<RenderContext>();
         LoadFailure failure;
         int slot = 0;
-        for (const char* name : kTextures) {
-            const std::string file = std::string("textures/") + name + ".jpg";
-            loadTexture(*render, file.c_str(), 10 + slot++, failure);
+        for (const char* file : kPictureFiles) {
+            loadTexture(*render, file, 10 + slot++, failure);
         }
         glDeleteTextures(render->textures.count, render->textures.names.data());
     }
@@ -119,10 +113,9 @@ void texturesOnly(benchmark::State& state) {
 void shapesOnly(benchmark::State& state) {
     context();
     for (auto _ : state) {
-        for (const char* name :
-             {"textures//f.txt", "textures//f2.txt", "textures//f3.txt", "textures//f4.txt"}) {
+        for (const ShapeFileEntry& entry : kShapeFileManifest) {
             ShapeFile file;
-            readShapeFile(name, file);
+            readShapeFile(entry.fileName, file);
             buildShapeLists(file, 3000, 1.0);
         }
         glDeleteLists(3000, 200);
@@ -142,9 +135,8 @@ void pathsOnly(benchmark::State& state) {
 void libjpegDecodeOnly(benchmark::State& state) {
     std::vector<uint8_t> row;
     for (auto _ : state) {
-        for (const char* name : kTextures) {
-            const std::string file = std::string("textures/") + name + ".jpg";
-            FILE* f = std::fopen(file.c_str(), "rb");
+        for (const char* file : kPictureFiles) {
+            FILE* f = std::fopen(file, "rb");
             if (f == nullptr) {
                 state.SkipWithError("missing data");
                 return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/outline_shapes.h"
+#include "show/resource_map.h"
 #include "support/baked_data.h"
 
 namespace {
@@ -54,36 +55,38 @@ Extent extentOf(const OutlineShape& shape) {
     return {std::max(x1 - x0, y1 - y0), std::min(x1 - x0, y1 - y0)};
 }
 
-bool readBaked(const char* name, ShapeFile& file) {
-    return readShapeFile(bakedData() + "/textures/" + name, file);
+bool readBaked(ShapeFileId id, ShapeFile& file) {
+    return readShapeFile(bakedData() + "/" + shapeFileName(id), file);
 }
 
 TEST(BakedShapes, EachFileHoldsAsManyShapesAsItsListRangeAllows) {
     ASSERT_FALSE(bakedData().empty());
-    struct Expected {
-        const char* name;
-        size_t least;  // the scenes use list base + 1 at least
-        size_t most;   // beyond this the next file's lists would replace them
-    };
-    const Expected files[] = {
-        {"f.txt", 2, 9}, {"f2.txt", 2, 90}, {"f3.txt", 33, 100}, {"f4.txt", 2, 9}};
-    for (const Expected& expected : files) {
+    for (size_t i = 0; i < kShapeFileManifest.size(); ++i) {
+        const ShapeFileEntry& entry = kShapeFileManifest[i];
+        const char* name = entry.fileName;
+        // The scenes use list base + 1 at least, and the piece file gives
+        // every falling piece; beyond the next file's base (the pieces' after
+        // the last file) its lists would be replaced.
+        const bool pieces = static_cast<int>(i) == static_cast<int>(kPieceShapeFile);
+        const size_t least = pieces ? kPieceCount + 1 : 2;
+        const size_t most = (i + 1 < kShapeFileManifest.size() ? kShapeFileManifest[i + 1].listBase
+                                                               : kPieceListBase) -
+                            entry.listBase;
         ShapeFile file;
-        ASSERT_TRUE(readBaked(expected.name, file)) << expected.name;
-        EXPECT_GE(file.shapes.size(), expected.least) << expected.name;
-        EXPECT_LE(file.shapes.size(), expected.most) << expected.name;
+        ASSERT_TRUE(readBaked(static_cast<ShapeFileId>(i), file)) << name;
+        EXPECT_GE(file.shapes.size(), least) << name;
+        EXPECT_LE(file.shapes.size(), most) << name;
         std::vector<float> triangles;
         for (size_t s = 0; s < file.shapes.size(); ++s) {
-            ASSERT_FALSE(file.shapes[s].polygons.empty()) << expected.name << " shape " << s;
+            ASSERT_FALSE(file.shapes[s].polygons.empty()) << name << " shape " << s;
             for (const ShapePolygon& polygon : file.shapes[s].polygons) {
                 // A simple outline fills exactly its own area; one that
                 // crossed itself would fill less, or more.
                 triangles.clear();
                 tessellatePolygon(polygon, 1.0, triangles);
                 const double area = std::abs(signedArea(polygon));
-                EXPECT_GT(area, 0.0) << expected.name << " shape " << s;
-                EXPECT_NEAR(triangleArea(triangles), area, area * 1e-3)
-                    << expected.name << " shape " << s;
+                EXPECT_GT(area, 0.0) << name << " shape " << s;
+                EXPECT_NEAR(triangleArea(triangles), area, area * 1e-3) << name << " shape " << s;
             }
         }
     }
@@ -92,7 +95,7 @@ TEST(BakedShapes, EachFileHoldsAsManyShapesAsItsListRangeAllows) {
 TEST(BakedShapes, FallingPiecesAreSinglePolygonsOfMoreThanFivePoints) {
     ASSERT_FALSE(bakedData().empty());
     ShapeFile file;
-    ASSERT_TRUE(readBaked("f3.txt", file));
+    ASSERT_TRUE(readBaked(kPieceShapeFile, file));
     ASSERT_GE(file.shapes.size(), 33u);
     // Pieces 1001 to 1032 are the first polygons of shapes 1 to 32 (later
     // shapes' lists replace the rest); five points or fewer would leave a
@@ -113,7 +116,7 @@ TEST(BakedShapes, FallingPiecesAreSinglePolygonsOfMoreThanFivePoints) {
 TEST(BakedShapes, EveryPieceListEndsAsTheFirstPolygonOfItsOwnShape) {
     ASSERT_FALSE(bakedData().empty());
     ShapeFile file;
-    ASSERT_TRUE(readBaked("f3.txt", file));
+    ASSERT_TRUE(readBaked(kPieceShapeFile, file));
     ASSERT_GE(file.shapes.size(), 33u);
     // The piece lists are numbered base + shape + polygon, so a shape of many
     // polygons (list 100's lobes) writes into its followers' numbers. Replay
@@ -179,9 +182,9 @@ struct Coverage {
 TEST(BakedShapes, TheLandscapeShapesAreOpenWhereTheSecondWorldLooksThrough) {
     ASSERT_FALSE(bakedData().empty());
     ShapeFile trees, feathers, rings;
-    ASSERT_TRUE(readBaked("f.txt", trees));
-    ASSERT_TRUE(readBaked("f2.txt", feathers));
-    ASSERT_TRUE(readBaked("f3.txt", rings));
+    ASSERT_TRUE(readBaked(ShapeFileId::f, trees));
+    ASSERT_TRUE(readBaked(ShapeFileId::f2, feathers));
+    ASSERT_TRUE(readBaked(ShapeFileId::f3, rings));
     ASSERT_GE(trees.shapes.size(), 2u);
     ASSERT_GE(feathers.shapes.size(), 2u);
     ASSERT_GE(rings.shapes.size(), 2u);

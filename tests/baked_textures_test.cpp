@@ -1,6 +1,6 @@
-// The pictures quillastra-bake writes: every file the show loads, at its
-// size, as colour JPEGs; alpha companions that fit their pictures; the
-// negative pattern; and a logo that traces into long contours.
+// The pictures quillastra-bake writes: every file of the show's manifest as a
+// colour JPEG the show can load; alpha companions that fit their pictures;
+// the negative pattern; and a logo that traces into long contours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,56 +9,53 @@
 #include <vector>
 
 #include "assets/logo_outlines.h"
+#include "show/resource_map.h"
 #include "support/baked_data.h"
 
 namespace {
 
-struct ExpectedPicture {
-    const char* name;
-    int width;
-    int height;
-};
-
-// Every picture the show loads, with the size the baker paints it at.
-const ExpectedPicture kPictures[] = {
-    {"blob41b.jpg", 256, 256},  {"gradient13.jpg", 256, 256}, {"paper.jpg", 512, 512},
-    {"silent.jpg", 512, 512},   {"vornak.jpg", 256, 512},     {"vornaka.jpg", 256, 512},
-    {"bl.jpg", 256, 256},       {"bla.jpg", 256, 256},        {"theman.jpg", 256, 256},
-    {"butterfly.jpg", 64, 64},  {"leaf.jpg", 64, 64},         {"butt.jpg", 32, 32},
-    {"pattern.jpg", 512, 512},  {"patternr.jpg", 512, 512},   {"pattern4.jpg", 256, 256},
-    {"pattern5.jpg", 256, 256}, {"pattern6.jpg", 256, 256},   {"pattern3.jpg", 256, 256},
-    {"walker.jpg", 1024, 128},  {"floor.jpg", 256, 256},      {"zep1.jpg", 256, 256},
-    {"zepa.jpg", 256, 256},     {"psalidi1.jpg", 512, 512},   {"psalidi1a.jpg", 512, 512},
-    {"psalidi2.jpg", 512, 512}, {"psalidi2a.jpg", 512, 512},  {"trnr.jpg", 128, 128},
-};
-
-std::string texturePath(const char* name) {
-    return bakedData() + "/textures/" + name;
+std::string bakedFile(const char* manifestPath) {
+    return bakedData() + "/" + manifestPath;
 }
 
-TEST(BakedTextures, EveryPictureTheShowLoadsIsAColourJpegOfItsSize) {
+const TextureManifestEntry& entryOf(TextureSlot slot) {
+    return *std::find_if(kTextureManifest.begin(), kTextureManifest.end(),
+                         [slot](const TextureManifestEntry& e) { return e.slot == slot; });
+}
+
+bool powerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+// Any picture of the manifest's names and kinds serves the show: a colour
+// JPEG (the loaders read four bytes a pixel, which only colour files give)
+// whose sides are powers of two, as an OpenGL 1.x driver takes them.
+TEST(BakedTextures, EveryPictureTheShowLoadsIsAColourJpegOfPowerOfTwoSides) {
     ASSERT_FALSE(bakedData().empty());
-    for (const ExpectedPicture& expected : kPictures) {
+    for (const char* file : kPictureFiles) {
         DecodedPicture picture;
-        ASSERT_TRUE(decodePicture(texturePath(expected.name), picture)) << expected.name;
-        EXPECT_EQ(picture.width, expected.width) << expected.name;
-        EXPECT_EQ(picture.height, expected.height) << expected.name;
-        // The loaders read four bytes a pixel, which only colour JPEGs give.
-        EXPECT_EQ(picture.components, 3) << expected.name;
+        ASSERT_TRUE(decodePicture(bakedFile(file), picture)) << file;
+        EXPECT_TRUE(powerOfTwo(picture.width) && powerOfTwo(picture.height))
+            << file << ": " << picture.width << " x " << picture.height;
+        EXPECT_EQ(picture.components, 3) << file;
     }
+    // The walkers step through 16 x 2 square frames of their sheet.
+    DecodedPicture walker;
+    ASSERT_TRUE(decodePicture(bakedFile(entryOf(TextureSlot::walker).colourFile), walker));
+    EXPECT_EQ(walker.width / 16, walker.height / 2);
+    EXPECT_EQ(walker.width % 16, 0);
 }
 
 TEST(BakedTextures, AlphaCompanionsFitTheirPicturesAndCutSomethingOut) {
     ASSERT_FALSE(bakedData().empty());
-    const char* const pairs[][2] = {{"vornak.jpg", "vornaka.jpg"},
-                                    {"bl.jpg", "bla.jpg"},
-                                    {"zep1.jpg", "zepa.jpg"},
-                                    {"psalidi1.jpg", "psalidi1a.jpg"},
-                                    {"psalidi2.jpg", "psalidi2a.jpg"}};
-    for (const auto& pair : pairs) {
+    for (const TextureManifestEntry& entry : kTextureManifest) {
+        if (entry.alphaFile == nullptr) {
+            continue;
+        }
+        const char* const pair[2] = {entry.colourFile, entry.alphaFile};
         DecodedPicture colour, alpha;
-        ASSERT_TRUE(decodePicture(texturePath(pair[0]), colour)) << pair[0];
-        ASSERT_TRUE(decodePicture(texturePath(pair[1]), alpha)) << pair[1];
+        ASSERT_TRUE(decodePicture(bakedFile(pair[0]), colour)) << pair[0];
+        ASSERT_TRUE(decodePicture(bakedFile(pair[1]), alpha)) << pair[1];
         EXPECT_EQ(alpha.width, colour.width) << pair[1];
         EXPECT_EQ(alpha.height, colour.height) << pair[1];
         // The loader takes alpha from green: some of the picture is kept,
@@ -81,11 +78,12 @@ TEST(BakedTextures, AlphaCompanionsFitTheirPicturesAndCutSomethingOut) {
     }
 }
 
-TEST(BakedTextures, PatternrIsTheNegativeOfPattern) {
+TEST(BakedTextures, TheNegativePatternIsTheNegativeOfThePattern) {
     ASSERT_FALSE(bakedData().empty());
     DecodedPicture pattern, negative;
-    ASSERT_TRUE(decodePicture(texturePath("pattern.jpg"), pattern));
-    ASSERT_TRUE(decodePicture(texturePath("patternr.jpg"), negative));
+    ASSERT_TRUE(decodePicture(bakedFile(entryOf(TextureSlot::pattern).colourFile), pattern));
+    ASSERT_TRUE(
+        decodePicture(bakedFile(entryOf(TextureSlot::patternNegative).colourFile), negative));
     ASSERT_EQ(pattern.rgb.size(), negative.rgb.size());
     // Each is compressed on its own, so the sum strays from 255 by the two
     // pictures' small JPEG errors, never by picture content.
@@ -109,7 +107,7 @@ TEST(BakedTextures, PatternrIsTheNegativeOfPattern) {
 TEST(BakedTextures, LogoTracesIntoLongContours) {
     ASSERT_FALSE(bakedData().empty());
     DecodedPicture logo;
-    ASSERT_TRUE(decodePicture(texturePath("trnr.jpg"), logo));
+    ASSERT_TRUE(decodePicture(bakedFile(kLogoFile), logo));
     ASSERT_EQ(logo.width, 128);
     ASSERT_EQ(logo.height, 128);
     // As the show reads it: rows bottom first, each row mirrored.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "show/cues.h"
 #include "show/machine_cues.h"
@@ -124,6 +125,40 @@ TEST_F(Cues, EyesReseedBeforeEachEye) {
     showSeed(expected, 52345345);
     nextRandom(expected);
     EXPECT_EQ(frame.random.state, expected.state);
+}
+
+// A layer's table marks every element each frame, open or not, so that the
+// fill profile names them all, and draws an element only strictly inside its
+// window.
+TEST_F(Cues, ElementTablesMarkEveryElementAndDrawInsideWindows) {
+    static std::vector<std::string> seen;
+    ElementProbe probe{[](void*, const char* element) {
+                           seen.emplace_back(element != nullptr ? element : "(end)");
+                       },
+                       nullptr};
+    context_->probe = &probe;
+    static constexpr SceneElement kTable[] = {
+        {"test: always", [](const SceneFrame&) { seen.emplace_back("drew always"); }},
+        {"test: window", [](const SceneFrame&) { seen.emplace_back("drew window"); }, 10, 20},
+        {"test: until", [](const SceneFrame&) { seen.emplace_back("drew until"); }, -kAlways, 10},
+    };
+    const struct {
+        double t;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {5.0,
+         {"test: always", "drew always", "test: window", "test: until", "drew until", "(end)"}},
+        {10.0, {"test: always", "drew always", "test: window", "test: until", "(end)"}},
+        {15.0,
+         {"test: always", "drew always", "test: window", "drew window", "test: until", "(end)"}},
+        {20.0, {"test: always", "drew always", "test: window", "test: until", "(end)"}},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        drawElements(frameAt(c.t), kTable);
+        EXPECT_EQ(seen, c.seen) << c.t;
+    }
+    context_->probe = nullptr;
 }
 
 }  // namespace

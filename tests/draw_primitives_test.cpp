@@ -5,6 +5,7 @@
 
 #include "base/path.h"
 #include "effects/billboard.h"
+#include "effects/ribbon.h"
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
 #include "support/gl_test.h"

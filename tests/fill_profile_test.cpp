@@ -55,7 +55,7 @@ TEST(FillProfile, EverySampleBelongsToAnElement) {
         std::vector<std::string> named;
     };
     const Case cases[] = {
-        {"60", "61", {"opening 1 backdrop", "opening 24 title card", "machine 27 top gadgets"}},
+        {"60", "61", {"opening: backdrop", "opening: title card", "machine: top gadgets"}},
         {"150",
          "151",
          {"second half backdrop: back stripes", "second half middle: rising tower",

@@ -11,6 +11,7 @@
 
 #include "base/random.h"
 #include "show/first_half.h"
+#include "show/resource_map.h"
 #include "show/show.h"
 #include "show/show_camera.h"
 #include "support/gl_test.h"
@@ -34,24 +35,25 @@ std::vector<uint8_t> squareShapes(int shapes) {
 // title card and white tower tiles; the logo is one red ring.
 void writeShowData(const std::string& dir) {
     std::filesystem::create_directories(dir + "/textures");
-    const char* const names[] = {
-        "blob41b",   "gradient13", "paper",  "silent",    "vornak",   "bl",       "theman",
-        "butterfly", "leaf",       "butt",   "pattern",   "patternr", "pattern4", "pattern5",
-        "pattern6",  "pattern3",   "walker", "floor",     "zep1",     "psalidi1", "psalidi2",
-        "vornaka",   "bla",        "zepa",   "psalidi1a", "psalidi2a"};
-    for (const std::string name : names) {
-        const bool white = name == "silent" || name == "floor";
-        ASSERT_TRUE(writeTestJpeg(dir + "/textures/" + name + ".jpg", 16, 16, [&](int, int) {
+    auto write = [&dir](const char* file, bool white) {
+        ASSERT_TRUE(writeTestJpeg(dir + "/" + file, 16, 16, [&](int, int) {
             return white ? Rgb8{255, 255, 255} : Rgb8{0, 0, 0};
         }));
+    };
+    for (const TextureManifestEntry& entry : kTextureManifest) {
+        write(entry.colourFile,
+              entry.slot == TextureSlot::titleCard || entry.slot == TextureSlot::floorAtlas);
+        if (entry.alphaFile != nullptr) {
+            write(entry.alphaFile, false);
+        }
     }
-    ASSERT_TRUE(writeTestJpeg(dir + "/textures/trnr.jpg", 128, 128, [](int x, int y) {
+    ASSERT_TRUE(writeTestJpeg(dir + "/" + kLogoFile, 128, 128, [](int x, int y) {
         const int dx = x - 64, dy = y - 64;
         const bool ring = dx * dx + dy * dy >= 30 * 30 && dx * dx + dy * dy < 31 * 31;
         return ring ? Rgb8{255, 0, 0} : Rgb8{0, 0, 0};
     }));
-    for (const char* name : {"f.txt", "f2.txt", "f3.txt", "f4.txt"}) {
-        ASSERT_TRUE(writeTestBytes(dir + "/textures/" + name, squareShapes(3)));
+    for (const ShapeFileEntry& file : kShapeFileManifest) {
+        ASSERT_TRUE(writeTestBytes(dir + "/" + file.fileName, squareShapes(3)));
     }
 }
 
@@ -117,7 +119,7 @@ protected:
         context_->viewHeight = kSize;
         show_ = std::make_unique<Show>();
         LoadFailure failure;
-        ASSERT_TRUE(show_->initialise(*context_, failure)) << failure.text;
+        ASSERT_TRUE(initialise(*show_, *context_, failure)) << failure.text;
     }
     void TearDown() override {
         std::filesystem::current_path(previous_);
@@ -129,15 +131,18 @@ protected:
     // to its start unless told otherwise.
     Picture render(double t, const Eye& eye, bool restartRuntimeRand = true) {
         if (restartRuntimeRand) {
-            show_->runtimeRandom.state = 1;
+            show_->clock.runtimeRandom.state = 1;
         }
-        show_->showTime = t;
+        show_->clock.showTime = t;
         setCamera(*context_, eye.x, eye.y, eye.z, eye.x, eye.y, 0, 0, 1, 0);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         gluPerspective(75.0, 1.0, 0.01, 250.0);
         glMatrixMode(GL_MODELVIEW);
-        // The lit pass calls the scenes looking through the same camera.
+        // The lit pass calls the scenes on a cleared frame, looking through
+        // the same camera.
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLoadIdentity();
         lookThroughCamera(*context_);
         GLint stackBefore = 0;
@@ -220,7 +225,7 @@ TEST_F(FirstHalf, ElementsAppearInsideTheirWindowsWhereTheyLie) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
-        show_->stepPhase = c.stepPhase;
+        show_->clock.stepPhase = c.stepPhase;
         const Picture before = render(c.outside, c.eye);
         const Picture after = render(c.inside, c.eye);
         const PixelBox box = pixelsOf(c.footprint, c.eye, 2);
@@ -262,7 +267,7 @@ TEST_F(FirstHalf, ElementsTakeTheirColours) {
     }
     EXPECT_GT(red, 40);
 
-    show_->stepPhase = 195.0;
+    show_->clock.stepPhase = 195.0;
     const Eye maskEye{-3.8, 939.4, 40.0};
     const Picture masked = render(125.0 + 1e-9, maskEye);
     const uint8_t* cut = masked.at(kSize * 3 / 4, kSize * 3 / 4);
@@ -303,11 +308,11 @@ TEST_F(FirstHalf, SameShowTimeGivesTheSamePicture) {
     const Eye eye{12.0, 880.0, 70.0};
     for (double t : {-3.0, 20.0, 56.0, 75.0, 100.0, 120.0, 130.0}) {
         SCOPED_TRACE(t);
-        show_->stepPhase = 1.43 * t;
+        show_->clock.stepPhase = 1.43 * t;
         const Eye moving{12.0, 8.0 * t - 125.0, 60.0};
         const Picture first = render(t, moving);
         // Whatever the scenes' generator held before, every group reseeds it.
-        show_->random.state = 0x9e3779b9u;
+        show_->clock.random.state = 0x9e3779b9u;
         EXPECT_EQ(countDifferences(first, render(t, moving)), 0);
     }
     // The towers' heights come from the runtime's rand(), which nothing
@@ -397,8 +402,8 @@ TEST_F(FirstHalf, EachLayerLeavesTheMatrixStackAsItFoundIt) {
     using Layer = void (*)(const SceneFrame&);
     for (const Layer layer : {Layer{drawOpeningLayer}, Layer{drawMachineLayer}}) {
         for (double t : {-3.0, 30.0, 41.0, 70.0, 100.0, 126.0, 141.0}) {
-            show_->showTime = t;
-            show_->stepPhase = 1.43 * t;
+            show_->clock.showTime = t;
+            show_->clock.stepPhase = 1.43 * t;
             GLint before = 0;
             glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before);
             layer(sceneFrame(*show_, *context_));

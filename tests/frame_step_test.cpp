@@ -70,7 +70,7 @@ protected:
 TEST_F(FrameStep, FirstFrameAdvancesTheDemoTimeBeforeTheShowDraws) {
     EXPECT_EQ(frame(16), FrameOutcome::running);
     EXPECT_DOUBLE_EQ(state_.demo.demoTime, 0.016);
-    EXPECT_NEAR(state_.show->showTime, -3.0 + 0.016 * 1.004, 1e-9);
+    EXPECT_NEAR(state_.show->clock.showTime, -3.0 + 0.016 * 1.004, 1e-9);
     // Music off: the spectrum is never written.
     EXPECT_EQ(state_.frame.spectrum[2], 0.0f);
     EXPECT_TRUE(glIsEnabled(GL_MULTISAMPLE));
@@ -97,9 +97,9 @@ TEST_F(FrameStep, TheLastFrameIsDrawnThenTheShowIsOver) {
         state_.music = c.music ? &source_ : nullptr;
         state_.demo.demoTime = c.start;
         state_.demo.syncToMusic = false;  // keep the step exactly the counter's
-        const double showBefore = state_.show->showTime;
+        const double showBefore = state_.show->clock.showTime;
         EXPECT_EQ(frame(200), c.outcome) << c.variant->programName << " " << c.start;
-        EXPECT_GT(state_.show->showTime, showBefore);  // drawn in any case
+        EXPECT_GT(state_.show->clock.showTime, showBefore);  // drawn in any case
         EXPECT_EQ(glIsEnabled(GL_MULTISAMPLE), c.variant->multisampleEnabled);
     }
 }

@@ -25,11 +25,14 @@ TEST(Random, KnownSequences) {
     RandomGenerator fresh;
     EXPECT_EQ(draws(fresh, 3), (std::vector<int>{41, 18467, 6334}));
 
-    // A seed near the top of the range wraps modulo 2^32.
-    showSeed(g, 1459332346u);
-    const std::vector<int> first = draws(g, 4);
-    showSeed(g, 1459332346u);
-    EXPECT_EQ(draws(g, 4), first);
+    // Seeds near the top of the range wrap modulo 2^32: 2^32 - 1 is -1, whose
+    // next state is 2531011 - 214013 = 2316998, bits 16 and up 35. Values
+    // worked out with arbitrary-precision integers.
+    showSeed(g, 4294967295u);
+    EXPECT_EQ(draws(g, 4), (std::vector<int>{35, 29739, 3374, 11141}));
+    EXPECT_EQ(g.state, 730189939u);
+    showSeed(g, 1459332346u);  // the camera's shakes
+    EXPECT_EQ(draws(g, 4), (std::vector<int>{16884, 22557, 11286, 22968}));
 }
 
 TEST(Random, ValuesStayInRange) {

@@ -25,16 +25,20 @@ struct Clocks {
 TEST(Rehearsal, SeeksLandExactlyAndTheSamePathWhicheverWayTheyCome) {
     Clocks fresh;
     seekShowTime(fresh.state, 120.0);
-    EXPECT_DOUBLE_EQ(fresh.state.show->showTime, 120.0);
+    EXPECT_DOUBLE_EQ(fresh.state.show->clock.showTime, 120.0);
 
-    // Back from further on: the clocks start over, so demo time and step
-    // phase are those of the fresh seek, to the bit.
+    // Back from further on: the clocks start over, so demo time, step phase
+    // and the towers' generator (drawn from on the frames shown meanwhile)
+    // are those of the fresh seek, to the bit.
     Clocks back;
     seekShowTime(back.state, 180.0);
+    showRand(back.state.show->clock.runtimeRandom);
     seekShowTime(back.state, 120.0);
-    EXPECT_EQ(back.state.show->showTime, fresh.state.show->showTime);
+    EXPECT_EQ(back.state.show->clock.showTime, fresh.state.show->clock.showTime);
     EXPECT_EQ(back.state.demo.demoTime, fresh.state.demo.demoTime);
-    EXPECT_EQ(back.state.show->stepPhase, fresh.state.show->stepPhase);
+    EXPECT_EQ(back.state.show->clock.stepPhase, fresh.state.show->clock.stepPhase);
+    EXPECT_EQ(back.state.show->clock.runtimeRandom.state,
+              fresh.state.show->clock.runtimeRandom.state);
     EXPECT_LT(back.state.demo.demoTime, 120.0);  // the show clock runs ahead
 
     const struct {
@@ -52,7 +56,7 @@ TEST(Rehearsal, SeeksLandExactlyAndTheSamePathWhicheverWayTheyCome) {
         Clocks c;
         seekShowTime(c.state, s.from);
         pressRehearsalKey(c.rehearsal, c.state, s.key);
-        EXPECT_NEAR(c.state.show->showTime, s.to, 1e-9) << s.from;
+        EXPECT_NEAR(c.state.show->clock.showTime, s.to, 1e-9) << s.from;
     }
 }
 
@@ -71,10 +75,10 @@ TEST(Rehearsal, PauseHoldsTheClocksAndLoopGoesBackToTheMark) {
 
     // At the span's end the next frame starts again at its beginning.
     rehearsalBeforeFrame(c.rehearsal, c.state);
-    EXPECT_DOUBLE_EQ(c.state.show->showTime, 50.0);
+    EXPECT_DOUBLE_EQ(c.state.show->clock.showTime, 50.0);
     advanceUndrawn(c.state, 1.0);
     rehearsalBeforeFrame(c.rehearsal, c.state);
-    EXPECT_GT(c.state.show->showTime, 50.5);  // inside the span: left alone
+    EXPECT_GT(c.state.show->clock.showTime, 50.5);  // inside the span: left alone
 
     // A loop needs a span: marks out of order are none.
     Clocks d;

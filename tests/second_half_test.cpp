@@ -9,6 +9,7 @@
 
 #include "base/random.h"
 #include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 #include "show/show.h"
 #include "show/show_paths.h"
@@ -158,7 +159,7 @@ protected:
     }
 
     SceneFrame frameAt(double t, double treble = 0.0) {
-        show_->showTime = t;
+        show_->clock.showTime = t;
         SceneFrame frame = sceneFrame(*show_, *context_);
         frame.treble = treble;
         return frame;
@@ -166,10 +167,9 @@ protected:
 
     // One whole frame of the show at show time t, read back.
     std::vector<uint8_t> renderShow(double t) {
-        show_->showTime = t;
+        show_->clock.showTime = t;
         FrameRecord frame;
-        double dt = 0.0;
-        show_->renderFrame(dt, *context_, frame);
+        renderFrame(*show_, 0.0, *context_, frame);
         std::vector<uint8_t> pixels(200 * 200 * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, 200, 200, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
@@ -282,7 +282,7 @@ TEST_F(SecondHalf, EveryFrameLeavesTheMatrixStacksAndErrorsAlone) {
     for (double t = 141.5; t < 247.0; t += 4.5) {
         GLint before = 0;
         glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before);
-        show_->showTime = t;
+        show_->clock.showTime = t;
         drawSecondHalf(*show_, *context_);
         GLint after = 0;
         glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &after);

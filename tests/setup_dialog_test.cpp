@@ -148,7 +148,7 @@ TEST(SetupDialog, QuitReturnsFalseAndRunStoresTheChoices) {
     quit.fake.windows.dialogAnswer = [](const DialogTemplate&, DialogState&) {
         return dialogCancel;
     };
-    EXPECT_FALSE(runSetupDialog(quit.shell));
+    EXPECT_FALSE(runSetupDialog(quit.shell.platform.windows, quit.displayModes, quit.settings));
     EXPECT_TRUE(quit.fake.process.codes.empty());  // the shell ends the process
 
     TestShell run;
@@ -160,7 +160,7 @@ TEST(SetupDialog, QuitReturnsFalseAndRunStoresTheChoices) {
         dialogKey(state, dialog, DialogKey::enter);
         return state.endId;
     };
-    EXPECT_TRUE(runSetupDialog(run.shell));
+    EXPECT_TRUE(runSetupDialog(run.shell.platform.windows, run.displayModes, run.settings));
     EXPECT_TRUE(run.fake.process.codes.empty());
     EXPECT_TRUE(run.settings.fullscreen);
     EXPECT_TRUE(run.settings.musicEnabled);

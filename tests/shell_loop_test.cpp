@@ -5,7 +5,8 @@
 
 #include "platform/key_map.h"
 #include "resources/setup_dialog_resource.h"
-#include "shell/frame_driver.h"
+#include "shell/demo_seam.h"
+#include "shell/main_loop.h"
 #include "shell/window_events.h"
 #include "support/gl_test.h"
 #include "support/test_shell.h"
@@ -291,7 +292,7 @@ TEST_F(ShellLoopGl, EachShellRunsItsOwnDemo) {
     first.fake.counter.value += 100000;
     EXPECT_EQ(idlePass(first.shell, first.demo), FrameOutcome::running);
     EXPECT_DOUBLE_EQ(first.demo.state.demo.demoTime, 0.6);
-    EXPECT_GT(first.demo.state.show->showTime, -3.0);
+    EXPECT_GT(first.demo.state.show->clock.showTime, -3.0);
 }
 
 }  // namespace

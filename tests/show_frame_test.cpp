@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "show/show.h"
+#include "show/show_clock.h"
 #include "support/gl_test.h"
 
 namespace {
@@ -17,21 +18,17 @@ struct Stage {
         context->viewWidth = 200;
         context->viewHeight = 200;
     }
-    double step(double dt) {
-        show->renderFrame(dt, *context, frame);
-        return dt;
-    }
+    void step(double dt) { renderFrame(*show, dt, *context, frame); }
 };
 
 TEST_F(ShowFrame, ClockWarpsAndStepPhaseDoesNot) {
     Stage stage;
-    double warped = 0.0;
     for (int i = 0; i < 600; ++i) {
-        warped += stage.step(1.0 / 60.0);
+        stage.step(1.0 / 60.0);
     }
-    EXPECT_NEAR(stage.show->stepPhase, -0.3 + 15.0, 1e-9);
-    EXPECT_NEAR(warped, 10.0 * 1.004, 1e-9);  // no window is open before 30 s
-    EXPECT_NEAR(stage.show->showTime, -3.0 + 10.04, 1e-9);
+    EXPECT_NEAR(stage.show->clock.stepPhase, -0.3 + 15.0, 1e-9);
+    // No window is open before 30 s: 10 s of frames are 10.04 s of show.
+    EXPECT_NEAR(stage.show->clock.showTime, -3.0 + 10.04, 1e-9);
     EXPECT_EQ(stage.context->fovOffset, 0.0);
     EXPECT_FLOAT_EQ(stage.context->camera.eye.y, static_cast<float>(8 * 7.04 - 125));
 }
@@ -58,7 +55,7 @@ TEST_F(ShowFrame, CopiesTheSpectrumAndRestoresState) {
 TEST_F(ShowFrame, DispatchesByShowTimeWithBalancedMatrices) {
     Stage stage;
     for (double t : {0.0, 141.0, 141.0001, 250.0}) {
-        stage.show->showTime = t;
+        stage.show->clock.showTime = t;
         stage.step(0.0);
         GLint depth = 0;
         glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
@@ -75,7 +72,7 @@ TEST_F(ShowFrame, DispatcherSwitchesHalvesAfter141) {
     };
     for (const Case c : {Case{0.0, false}, Case{141.0, false}, Case{141.0001, true}}) {
         glDepthFunc(GL_NEVER);
-        stage.show->showTime = c.t;
+        stage.show->clock.showTime = c.t;
         dispatchScene(stage.show.get(), *stage.context);
         GLint func = 0;
         glGetIntegerv(GL_DEPTH_FUNC, &func);
@@ -91,17 +88,32 @@ TEST_F(ShowFrame, DispatcherSwitchesHalvesAfter141) {
 }
 
 // The show's two generators: the runtime's stand-in starts where rand() does
-// and is left alone by whatever the scenes' generator is put through.
-TEST(ShowGenerators, AreIndependent) {
-    Show show;
-    EXPECT_EQ(show.runtimeRandom.state, 1u);
+// and is left alone by whatever the scenes' generator is put through; a
+// rewind puts the whole clock, both generators with it, back to its start.
+TEST(ShowClock, GeneratorsAreIndependentAndRewindWithTheClock) {
+    ShowClock clock;
+    EXPECT_EQ(clock.runtimeRandom.state, 1u);
     RandomGenerator runtime;
     const int first = nextRandom(runtime);
-    showSeed(show.random, 7);
-    frand(show.random);
-    showRand(show.random);
-    EXPECT_EQ(show.runtimeRandom.state, 1u);
-    EXPECT_EQ(showRand(show.runtimeRandom), first);
+    showSeed(clock.random, 7);
+    frand(clock.random);
+    EXPECT_EQ(clock.runtimeRandom.state, 1u);
+    EXPECT_EQ(showRand(clock.runtimeRandom), first);
+
+    advanceShowClock(clock, 2.0);
+    EXPECT_NEAR(clock.showTime, -3.0 + 2.0 * 1.004, 1e-12);
+    EXPECT_NEAR(clock.stepPhase, -0.3 + 3.0, 1e-12);
+    rewindShowClock(clock);
+    const ShowClock fresh;
+    EXPECT_EQ(clock.showTime, fresh.showTime);
+    EXPECT_EQ(clock.stepPhase, fresh.stepPhase);
+    EXPECT_EQ(clock.random.state, fresh.random.state);
+    EXPECT_EQ(clock.runtimeRandom.state, fresh.runtimeRandom.state);
+
+    // A seek's last step lands exactly where it is asked to.
+    advanceShowClock(clock, stepToShowTime(clock, 31.5));
+    EXPECT_NEAR(clock.showTime, 31.5, 1e-12);
+    EXPECT_EQ(stepToShowTime(clock, 20.0), 0.0);
 }
 
 }  // namespace

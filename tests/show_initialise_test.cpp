@@ -50,9 +50,9 @@ GLint textureParameter(const RenderContext& context, int slot, GLenum parameter)
 }
 
 TEST_F(ShowInitialise, LoadsEverythingWithItsState) {
-    show_->showTime = 50.0;
+    show_->clock.showTime = 50.0;
     LoadFailure failure;
-    ASSERT_TRUE(show_->initialise(*context_, failure)) << failure.caption << ": " << failure.text;
+    ASSERT_TRUE(initialise(*show_, *context_, failure)) << failure.caption << ": " << failure.text;
     const int slots[] = {2,  3,   10, 11, 12, 13, 300, 400, 500, 21,  22, 23,
                          24, 224, 25, 30, 31, 32, 50,  51,  60,  100, 101};
     GLuint previous = 0;
@@ -84,8 +84,8 @@ TEST_F(ShowInitialise, LoadsEverythingWithItsState) {
         traced += contour.count;
     }
     EXPECT_GT(traced, 150);  // most of the ring's 190 pixels
-    EXPECT_EQ(show_->showTime, -3.0);
-    EXPECT_EQ(show_->stepPhase, -0.3);
+    EXPECT_EQ(show_->clock.showTime, -3.0);
+    EXPECT_EQ(show_->clock.stepPhase, -0.3);
     EXPECT_EQ(show_->paths.figurePaths()[0].count, 774);
 }
 
@@ -115,7 +115,7 @@ TEST_F(ShowInitialise, BrokenFilesStopWithTheirMessage) {
         }
         auto show = std::make_unique<Show>();
         LoadFailure failure;
-        EXPECT_FALSE(show->initialise(*context_, failure)) << c.file;
+        EXPECT_FALSE(initialise(*show, *context_, failure)) << c.file;
         EXPECT_EQ(failure.text, c.text);
         EXPECT_EQ(failure.caption, c.caption);
         std::filesystem::rename(saved, path);

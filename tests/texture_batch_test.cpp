@@ -9,7 +9,7 @@
 
 #include "assets/texture_batch.h"
 #include "assets/texture_loader.h"
-#include "demo/upload_contexts.h"
+#include "demo/platform_upload_contexts.h"
 #include "support/gl_test.h"
 #include "support/test_pictures.h"
 

@@ -143,6 +143,119 @@ int32_t readHuffmanTables(JpegFrame& f, SegmentReader& r) {
     return r.error;
 }
 
+// SOI within the first 512 bytes, followed by the 0xFF of the next marker;
+// leaves the input just after it.
+int32_t findStartOfImage(JpegInput& input) {
+    if (!fillInput(input)) {
+        return input.readFailed ? jpegReadError : jpegNoStartOfImage;
+    }
+    const int available = static_cast<int>(input.end - input.next);
+    const int limit = std::min(available, startOfImageSearch);
+    for (int i = 0; i + 2 < available && i + 1 < limit; ++i) {
+        if (input.next[i] == 0xFF && input.next[i + 1] == soi && input.next[i + 2] == 0xFF) {
+            input.next += i + 2;
+            return jpegOk;
+        }
+    }
+    return jpegNoStartOfImage;
+}
+
+// One component's entry of the frame header: its id, sampling factors and
+// quantisation table.
+int32_t readFrameComponent(SegmentReader& r, JpegComponent& c) {
+    c = JpegComponent{};
+    std::memset(c.quant, 0, sizeof(c.quant));
+    std::memset(c.coefficientBits, -1, sizeof(c.coefficientBits));
+    c.id = r.byte();
+    const int sampling = r.byte();
+    c.h = sampling >> 4;
+    c.v = sampling & 15;
+    c.quantTable = r.byte();
+    if (r.error != jpegOk) {
+        return r.error;
+    }
+    if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4) {
+        return jpegBadSampling;
+    }
+    return jpegOk;
+}
+
+// The frame header after its marker: precision, size and components, each
+// checked against what this decoder takes.
+int32_t readFrameParameters(JpegFrame& f) {
+    int payload = 0;
+    if (const int32_t code = readLength(f.input, payload); code != jpegOk) {
+        return code;
+    }
+    SegmentReader r{f.input, 1 << 20};
+    const int precision = r.byte();
+    const int h = r.word();
+    const int w = r.word();
+    const int count = r.byte();
+    if (r.error != jpegOk) {
+        return r.error;
+    }
+    if (precision != 8) {
+        return jpegBadPrecision;
+    }
+    if (h < 1 || h > maxDimension) {
+        return jpegBadHeight;
+    }
+    if (w < 1 || w > maxDimension) {
+        return jpegBadWidth;
+    }
+    if (count > 4) {
+        return jpegTooManyComponents;
+    }
+    if (payload != 6 + 3 * count) {
+        return jpegBadFrameLength;
+    }
+    if (count != 1 && count != 3) {
+        return jpegBadComponentCount;
+    }
+    f.width = w;
+    f.height = h;
+    f.componentCount = count;
+    for (int i = 0; i < count; ++i) {
+        if (const int32_t code = readFrameComponent(r, f.components[i]); code != jpegOk) {
+            return code;
+        }
+    }
+    if (count == 1) {
+        // A lone component forms its own MCUs whatever factors it declares.
+        f.components[0].h = f.components[0].v = 1;
+    } else {
+        const JpegComponent* c = f.components;
+        if (c[0].h > 2 || c[0].v > 2 || c[1].h != 1 || c[1].v != 1 || c[2].h != 1 || c[2].v != 1) {
+            return jpegBadSampling;
+        }
+    }
+    return jpegOk;
+}
+
+// MCUs and each component's blocks, from the size and sampling factors.
+int32_t workOutBlockGeometry(JpegFrame& f) {
+    f.maxH = f.components[0].h;
+    f.maxV = f.components[0].v;
+    f.mcusWide = (f.width + 8 * f.maxH - 1) / (8 * f.maxH);
+    f.mcusHigh = (f.height + 8 * f.maxV - 1) / (8 * f.maxV);
+    int blocksPerMcu = 0;
+    for (int i = 0; i < f.componentCount; ++i) {
+        JpegComponent& c = f.components[i];
+        const int samplesWide = (f.width * c.h + f.maxH - 1) / f.maxH;
+        const int samplesHigh = (f.height * c.v + f.maxV - 1) / f.maxV;
+        c.usedBlocksWide = (samplesWide + 7) / 8;
+        c.usedBlocksHigh = (samplesHigh + 7) / 8;
+        c.blocksWide = f.mcusWide * c.h;
+        c.blocksHigh = f.mcusHigh * c.v;
+        blocksPerMcu += c.h * c.v;
+    }
+    if (f.mcusWide * blocksPerMcu > maxBlocksPerMcuRow) {
+        return jpegLimitExceeded;
+    }
+    return jpegOk;
+}
+
 }  // namespace
 
 JpegDecoder::JpegDecoder(JpegFileReader& reader, bool useSimd) {
@@ -187,31 +300,27 @@ void* JpegDecoder::allocate(size_t bytes) {
 }
 
 int32_t JpegDecoder::readFrameHeader() {
-    JpegInput& input = frame.input;
-    if (!fillInput(input)) {
-        return input.readFailed ? jpegReadError : jpegNoStartOfImage;
+    if (const int32_t code = findStartOfImage(frame.input); code != jpegOk) {
+        return code;
     }
-    // SOI within the first 512 bytes, followed by the 0xFF of the next marker.
-    const int available = static_cast<int>(input.end - input.next);
-    const int limit = std::min(available, startOfImageSearch);
-    int start = -1;
-    for (int i = 0; i + 2 < available && i + 1 < limit; ++i) {
-        if (input.next[i] == 0xFF && input.next[i + 1] == soi && input.next[i + 2] == 0xFF) {
-            start = i;
-            break;
-        }
-    }
-    if (start < 0) {
-        return jpegNoStartOfImage;
-    }
-    input.next += start + 2;
-
     int frameMarker = 0;
-    while (frameMarker == 0) {
-        const int marker = readMarker(input);
+    if (const int32_t code = readToFrameMarker(frameMarker); code != jpegOk) {
+        return code;
+    }
+    frame.progressive = frameMarker == sof2;
+    if (const int32_t code = readFrameParameters(frame); code != jpegOk) {
+        return code;
+    }
+    return workOutBlockGeometry(frame);
+}
+
+// The segments before the frame: tables, restart interval, skipped ones.
+int32_t JpegDecoder::readToFrameMarker(int& frameMarker) {
+    for (;;) {
+        const int marker = readMarker(frame.input);
         if (marker == sof0 || marker == sof1 || marker == sof2) {
             frameMarker = marker;
-            break;
+            return jpegOk;
         }
         if (marker == sof9) {
             return jpegArithmeticCoding;
@@ -223,86 +332,6 @@ int32_t JpegDecoder::readFrameHeader() {
             return code;
         }
     }
-    frame.progressive = frameMarker == sof2;
-
-    int payload = 0;
-    if (const int32_t code = readLength(input, payload); code != jpegOk) {
-        return code;
-    }
-    SegmentReader r{input, 1 << 20};
-    const int precision = r.byte();
-    const int h = r.word();
-    const int w = r.word();
-    const int count = r.byte();
-    if (r.error != jpegOk) {
-        return r.error;
-    }
-    if (precision != 8) {
-        return jpegBadPrecision;
-    }
-    if (h < 1 || h > maxDimension) {
-        return jpegBadHeight;
-    }
-    if (w < 1 || w > maxDimension) {
-        return jpegBadWidth;
-    }
-    if (count > 4) {
-        return jpegTooManyComponents;
-    }
-    if (payload != 6 + 3 * count) {
-        return jpegBadFrameLength;
-    }
-    if (count != 1 && count != 3) {
-        return jpegBadComponentCount;
-    }
-    frame.width = w;
-    frame.height = h;
-    frame.componentCount = count;
-    for (int i = 0; i < count; ++i) {
-        JpegComponent& c = frame.components[i];
-        c = JpegComponent{};
-        std::memset(c.quant, 0, sizeof(c.quant));
-        std::memset(c.coefficientBits, -1, sizeof(c.coefficientBits));
-        c.id = r.byte();
-        const int sampling = r.byte();
-        c.h = sampling >> 4;
-        c.v = sampling & 15;
-        c.quantTable = r.byte();
-        if (r.error != jpegOk) {
-            return r.error;
-        }
-        if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4) {
-            return jpegBadSampling;
-        }
-    }
-    if (count == 1) {
-        // A lone component forms its own MCUs whatever factors it declares.
-        frame.components[0].h = frame.components[0].v = 1;
-    } else {
-        const JpegComponent* c = frame.components;
-        if (c[0].h > 2 || c[0].v > 2 || c[1].h != 1 || c[1].v != 1 || c[2].h != 1 || c[2].v != 1) {
-            return jpegBadSampling;
-        }
-    }
-    frame.maxH = frame.components[0].h;
-    frame.maxV = frame.components[0].v;
-    frame.mcusWide = (w + 8 * frame.maxH - 1) / (8 * frame.maxH);
-    frame.mcusHigh = (h + 8 * frame.maxV - 1) / (8 * frame.maxV);
-    int blocksPerMcu = 0;
-    for (int i = 0; i < count; ++i) {
-        JpegComponent& c = frame.components[i];
-        const int samplesWide = (w * c.h + frame.maxH - 1) / frame.maxH;
-        const int samplesHigh = (h * c.v + frame.maxV - 1) / frame.maxV;
-        c.usedBlocksWide = (samplesWide + 7) / 8;
-        c.usedBlocksHigh = (samplesHigh + 7) / 8;
-        c.blocksWide = frame.mcusWide * c.h;
-        c.blocksHigh = frame.mcusHigh * c.v;
-        blocksPerMcu += c.h * c.v;
-    }
-    if (frame.mcusWide * blocksPerMcu > maxBlocksPerMcuRow) {
-        return jpegLimitExceeded;
-    }
-    return jpegOk;
 }
 
 // Tables, restart interval and skipped segments; any other marker is out of place.

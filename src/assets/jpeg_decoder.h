@@ -43,6 +43,7 @@ public:
 
 private:
     int32_t readFrameHeader();
+    int32_t readToFrameMarker(int& frameMarker);
     int32_t readToScan();
     int32_t readScanHeader(int length);
     int32_t readSegment(int marker);

@@ -5,7 +5,7 @@
 #include "base/random.h"
 #include "platform/counter.h"
 
-// The music as the clock and the frame driver see it: the sound device live,
+// The music as the clock and the frame step see it: the sound device live,
 // decoded samples addressed by time offline. All functions are called on the
 // main thread.
 struct MusicSource {
@@ -30,7 +30,8 @@ struct ClockRecord {
     double lastClock = 0.0;
 };
 
-// The demo's time: advanced only by the frame driver.
+// The demo's time: advanced only by the frame step (and the seeks that
+// stand in for frames).
 struct DemoClock {
     double demoTime = 0.0;
     double frameDelta = 0.0;

@@ -14,18 +14,11 @@ bool startShow(DemoState& state, const Variant& variant, int viewWidth, int view
     state.show->fadeStart = variant.closingFadeStart;
     state.show->fadeRate = variant.closingFadeRate;
     state.show->towerStart = variant.towerLevelsFrom;
-    return state.show->initialise(context, failure);
+    return initialise(*state.show, context, failure);
 }
 
 std::vector<std::string> showDataFiles() {
-    std::vector<std::string> files;
-    for (const TextureManifestEntry& entry : kTextureManifest) {
-        files.emplace_back(entry.colourFile);
-        if (entry.alphaFile != nullptr) {
-            files.emplace_back(entry.alphaFile);
-        }
-    }
-    files.emplace_back(kLogoFile);
+    std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
     for (const ShapeFileEntry& shapes : kShapeFileManifest) {
         files.emplace_back(shapes.fileName);
     }

@@ -25,7 +25,7 @@ double closingAmount(const DemoState& state, const ClosingLatch& latch) {
 FrameOutcome stepFrame(DemoState& state, const ClosingLatch& latch, const Variant& variant) {
     RandomGenerator noShow;  // without a show the reseed has nothing to reach
     measureFrameDelta(state.clock, state.counter, state.demo, state.music,
-                      state.show != nullptr ? state.show->random : noShow);
+                      state.show != nullptr ? state.show->clock.random : noShow);
     if (state.held) {
         state.demo.frameDelta = 0.0;
     }
@@ -42,9 +42,7 @@ FrameOutcome stepFrame(DemoState& state, const ClosingLatch& latch, const Varian
         glDisable(GL_MULTISAMPLE);
     }
     if (state.show != nullptr && state.context != nullptr) {
-        // The show warps the step it is given; the next frame measures anew.
-        double step = state.demo.frameDelta;
-        state.show->renderFrame(step, *state.context, state.frame);
+        renderFrame(*state.show, state.demo.frameDelta, *state.context, state.frame);
     }
 
     const bool endApplies = !variant.endOnlyWithMusic || state.music != nullptr;

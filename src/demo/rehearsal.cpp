@@ -18,7 +18,7 @@ double musicSeconds(const DemoState& state) {
 
 void seekBy(DemoState& state, double seconds) {
     const double target =
-        std::clamp(state.show->showTime + seconds, kRehearsalEarliest, kRehearsalLatest);
+        std::clamp(state.show->clock.showTime + seconds, kRehearsalEarliest, kRehearsalLatest);
     seekShowTime(state, target);
 }
 
@@ -63,7 +63,7 @@ void pressRehearsalKey(Rehearsal& rehearsal, DemoState& state, RehearsalKey key)
     if (!rehearsal.enabled || state.show == nullptr) {
         return;
     }
-    const double showTime = state.show->showTime;
+    const double showTime = state.show->clock.showTime;
     switch (key) {
         case RehearsalKey::pause:
             rehearsal.paused = !rehearsal.paused;
@@ -98,7 +98,8 @@ void pressRehearsalKey(Rehearsal& rehearsal, DemoState& state, RehearsalKey key)
     }
     // Where the key left the show, to copy into a --time or --from.
     std::printf("%s show time %.6f, music %.3f s%s\n", rehearsal.paused ? "paused at" : "at",
-                state.show->showTime, musicSeconds(state), rehearsal.looping ? ", looping" : "");
+                state.show->clock.showTime, musicSeconds(state),
+                rehearsal.looping ? ", looping" : "");
     std::fflush(stdout);
 }
 
@@ -109,7 +110,8 @@ void rehearsalBeforeFrame(Rehearsal& rehearsal, DemoState& state) {
     if (rehearsal.paused) {
         return;
     }
-    if (rehearsal.looping && spanMarked(rehearsal) && state.show->showTime >= rehearsal.markOut) {
+    if (rehearsal.looping && spanMarked(rehearsal) &&
+        state.show->clock.showTime >= rehearsal.markOut) {
         seekShowTime(state, rehearsal.markIn);
     }
 }
@@ -119,8 +121,8 @@ void drawRehearsalOverlay(const Rehearsal& rehearsal, const DemoState& state) {
         return;
     }
     char text[128];
-    int length = std::snprintf(text, sizeof(text), "SHOW %.2f  MUSIC %.2f", state.show->showTime,
-                               musicSeconds(state));
+    int length = std::snprintf(text, sizeof(text), "SHOW %.2f  MUSIC %.2f",
+                               state.show->clock.showTime, musicSeconds(state));
     if (rehearsal.paused) {
         length += std::snprintf(text + length, sizeof(text) - length, "  PAUSED");
     }

@@ -1,36 +1,31 @@
 #include "demo/show_seek.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "show/show_clock.h"
-
 void advanceUndrawn(DemoState& state, double step) {
-    Show& show = *state.show;
     state.demo.demoTime += step;
-    show.stepPhase += 1.5 * step;
-    show.showTime += warpFrameStep(show.showTime, step);
+    advanceShowClock(state.show->clock, step);
 }
 
 double stepToShowTime(const DemoState& state, double showTime) {
-    const Show& show = *state.show;
-    return std::max(0.0, (showTime - show.showTime) / warpFrameStep(show.showTime, 1.0));
+    return stepToShowTime(state.show->clock, showTime);
 }
 
 void advanceNearShowTime(DemoState& state, double showTime) {
-    const Show& show = *state.show;
-    while (show.showTime + warpFrameStep(show.showTime, kSeekStep) < showTime) {
+    while (stepStaysBefore(state.show->clock, kSeekStep, showTime)) {
         advanceUndrawn(state, kSeekStep);
     }
 }
 
+void rewindClocks(DemoState& state) {
+    rewindShowClock(state.show->clock);
+    state.demo.demoTime = 0.0;
+    state.demo.syncToMusic = true;
+}
+
 void seekShowTime(DemoState& state, double showTime) {
-    Show& show = *state.show;
-    if (showTime < show.showTime) {
-        show.showTime = kShowStartTime;
-        show.stepPhase = kShowStartPhase;
-        state.demo.demoTime = 0.0;
-        state.demo.syncToMusic = true;
+    if (showTime < state.show->clock.showTime) {
+        rewindClocks(state);
     }
     advanceNearShowTime(state, showTime);
     advanceUndrawn(state, stepToShowTime(state, showTime));

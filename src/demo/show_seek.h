@@ -22,8 +22,12 @@ double stepToShowTime(const DemoState& state, double showTime);
 // the capture tool, undrawn by a seek).
 void advanceNearShowTime(DemoState& state, double showTime);
 
+// Both clocks back where start-up left them: the show clock rewound (with
+// its generators), demo time 0 and following the music again.
+void rewindClocks(DemoState& state);
+
 // The show at `showTime` exactly: forward from where it is, or from the start
-// of the show (show time -3, demo time 0) when the time lies behind it. The
-// music, if any, is moved to the new demo time, and the counter clock
-// restarts there, so the next frame's step is a frame's.
+// of the show (rewindClocks) when the time lies behind it. The music, if any,
+// is moved to the new demo time, and the counter clock restarts there, so the
+// next frame's step is a frame's.
 void seekShowTime(DemoState& state, double showTime);

@@ -1,6 +1,23 @@
 #include "demo/variant.h"
 
-const Variant multisampleVariant = {"quillastra", 4, true, 236.8, false, 240.4, 0.22, 218.0};
+const Variant multisampleVariant = {
+    .programName = "quillastra",
+    .windowSamples = 4,
+    .multisampleEnabled = true,
+    .endTime = 236.8,
+    .endOnlyWithMusic = false,
+    .closingFadeStart = 240.4,
+    .closingFadeRate = 0.22,
+    .towerLevelsFrom = 218.0,
+};
 
 const Variant singleSampleVariant = {
-    "quillastra-single-sample", 0, false, 239.0, true, 242.0, 0.17, 220.0};
+    .programName = "quillastra-single-sample",
+    .windowSamples = 0,
+    .multisampleEnabled = false,
+    .endTime = 239.0,
+    .endOnlyWithMusic = true,
+    .closingFadeStart = 242.0,
+    .closingFadeRate = 0.17,
+    .towerLevelsFrom = 220.0,
+};

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "effects/figure_geometry.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void drawLids(RandomGenerator& random, double x) {
 }  // namespace
 
 void blinkingEye(RandomGenerator& random, double x) {
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
     fan(0.0, 0.0, 5.0);
 

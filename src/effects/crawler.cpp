@@ -13,7 +13,7 @@ namespace {
 
 void drawHead(const Path& path, double position, bool showHead) {
     glColor3f(1.0f, 1.0f, 1.0f);
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
     enableBlending(Blend::darken);
     glPushMatrix();
     const Vec4 p = pathPoint(path, position + 1.0);
@@ -23,8 +23,7 @@ void drawHead(const Path& path, double position, bool showHead) {
         drawUnitSquare(0.0, 0.0, 1.0, 1.0);
     }
     glPopMatrix();
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
 }
 
@@ -45,10 +44,10 @@ void drawBody(const Path& path, double position, double stretch, double size) {
 // The extra turns and leg shapes of the stations that carry legs; the right
 // legs grow along -side.
 constexpr LimbPair kLegPairs[] = {
-    {4, -0.5, 0.5, 1.0f, -1.0f, 1.0, -1.0},
-    {5, -0.2, 0.2, 0.7f, -0.7f, 0.1, -0.1},
-    {6, 0.2, -0.2, 0.7f, -0.7f, -0.9, 0.9},
-    {9, 0.8, -0.8, 1.0f, -1.0f, 0.0, 0.0},
+    {.station = 4, .left = {-0.5, 1.0f, 1.0}, .right = {0.5, -1.0f, -1.0}},
+    {.station = 5, .left = {-0.2, 0.7f, 0.1}, .right = {0.2, -0.7f, -0.1}},
+    {.station = 6, .left = {0.2, 0.7f, -0.9}, .right = {-0.2, -0.7f, 0.9}},
+    {.station = 9, .left = {0.8, 1.0f, 0.0}, .right = {-0.8, -1.0f, 0.0}},
 };
 
 }  // namespace
@@ -61,5 +60,9 @@ void drawCrawler(const Path& path, double position, double gate, double stretch,
     drawHead(path, position, showHead);
     drawBody(path, position, stretch, size);
     drawLimbPairs(path, position, size, kLegPairs,
-                  LimbLayout{10.0 * stretch, 1.0f, 0.1f, 0.0f, 0.3});
+                  LimbLayout{.stride = 10.0 * stretch,
+                             .sideScale = 1.0f,
+                             .rootOffset = 0.1f,
+                             .shift = 0.0f,
+                             .swing = 0.3});
 }

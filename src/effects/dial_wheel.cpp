@@ -6,10 +6,12 @@
 
 #include "base/colour.h"
 #include "effects/wheel_parts.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
-void setColour(const Rgb& c, bool black) {
+// The tint, or black where the wheel is drawn black.
+void tintOrBlack(const Rgb& c, bool black) {
     if (black) {
         glColor3f(0.0f, 0.0f, 0.0f);
     } else {
@@ -18,7 +20,7 @@ void setColour(const Rgb& c, bool black) {
 }
 
 void drawDisc(RandomGenerator& random, double turn, bool black) {
-    setColour(randomTint(random), black);
+    tintOrBlack(randomTint(random), black);
     wheelFan(0.0, 0, 100, 10.0, 0.2, turn, turn);
 }
 
@@ -33,7 +35,7 @@ void drawSpokes(double turn, bool black) {
 void drawRings(RandomGenerator& random, double turn, bool black) {
     for (int r = 0; r < 5; ++r) {
         const Rgb tint = randomTint(random);
-        setColour(tint, black || r == 0 || r == 3 || r == 4);
+        tintOrBlack(tint, black || r == 0 || r == 3 || r == 4);
         const double u3 = frand(random);
         const double u0 = -0.3 * turn;
         const double v0 = (0.5 * u3 - 0.3) * turn;
@@ -47,7 +49,7 @@ void drawRings(RandomGenerator& random, double turn, bool black) {
 
 // Dashes 3.2 long every 4 units over 600 units, sliding with the turn.
 void drawBelt(double turn) {
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
     glLineWidth(3.0f);
     const double right = std::fmod(-4.0 * turn, 1.0);
@@ -60,7 +62,7 @@ void drawBelt(double turn) {
         glVertex3d(-11.5, 4.0 * (i + left + 0.8), 0.0);
     }
     glEnd();
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
 }
 
 }  // namespace

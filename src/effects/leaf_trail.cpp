@@ -25,7 +25,7 @@ Sample trailSample(const Path& path, double x, int j) {
 
 void drawShadowBand(const Path& path, double x) {
     glColor3f(0.5f, 0.5f, 0.5f);
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
     enableBlending(Blend::darken);
     glBegin(GL_QUAD_STRIP);
     for (int j = 0; j <= 54; ++j) {
@@ -42,8 +42,7 @@ void drawShadowBand(const Path& path, double x) {
 }
 
 void drawStem(const Path& path, double x) {
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
     glBegin(GL_QUAD_STRIP);
     for (int j = 0; j <= 49; ++j) {
@@ -85,10 +84,10 @@ void drawLeaves(const Path& path, double x) {
 constexpr double kSproutHalfWidth = 0.14;
 
 constexpr LimbPair kTwigPairs[] = {
-    {3, -0.1, 0.5, 1.0f, 1.0f, 1.0, -1.0},
-    {5, -0.2, 0.2, 0.7f, 0.7f, 0.1, -0.1},
-    {7, 0.2, -0.2, 0.7f, 0.7f, -0.9, 0.9},
-    {9, 1.3, -0.8, 0.7f, -0.7f, 1.5, 1.5},
+    {.station = 3, .left = {-0.1, 1.0f, 1.0}, .right = {0.5, 1.0f, -1.0}},
+    {.station = 5, .left = {-0.2, 0.7f, 0.1}, .right = {0.2, 0.7f, -0.1}},
+    {.station = 7, .left = {0.2, 0.7f, -0.9}, .right = {-0.2, 0.7f, 0.9}},
+    {.station = 9, .left = {1.3, 0.7f, 1.5}, .right = {-0.8, -0.7f, 1.5}},
 };
 
 void drawSproutBody(const Path& path, double position, double width, double alpha) {
@@ -122,9 +121,12 @@ void sproutTrail(const Path& path, double position, double width, double alpha, 
         return;
     }
     glColor3f(0.0f, 0.0f, 0.0f);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     drawSproutBody(path, position, width, alpha);
     drawLimbPairs(path, position, alpha, kTwigPairs,
-                  LimbLayout{7.0 * width, 0.7f, 0.07f, static_cast<float>(curl / 0.7), 0.6});
+                  LimbLayout{.stride = 7.0 * width,
+                             .sideScale = 0.7f,
+                             .rootOffset = 0.07f,
+                             .shift = static_cast<float>(curl / 0.7),
+                             .swing = 0.6});
 }

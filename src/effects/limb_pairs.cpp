@@ -39,10 +39,10 @@ void drawLimbPairs(const Path& path, double position, double growth,
         Vec4 right = left;
         left = turnedAboutZ(left, layout.swing * std::sin(1.2 * j - 3.3 * position));
         right = turnedAboutZ(right, -layout.swing * std::sin(1.2 * j + 2.0 - 3.3 * position));
-        left = turnedAboutZ(left, pair->turnLeft);
-        right = turnedAboutZ(right, pair->turnRight);
-        narrowLeafStrip(leftRoot, vecScale(left, pair->lengthLeft), pair->bendLeft);
-        narrowLeafStrip(rightRoot, vecScale(right, pair->lengthRight), pair->bendRight);
+        left = turnedAboutZ(left, pair->left.turn);
+        right = turnedAboutZ(right, pair->right.turn);
+        narrowLeafStrip(leftRoot, vecScale(left, pair->left.length), pair->left.bend);
+        narrowLeafStrip(rightRoot, vecScale(right, pair->right.length), pair->right.bend);
     }
 }
 

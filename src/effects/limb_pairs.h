@@ -5,13 +5,20 @@
 #include "base/path.h"
 #include "base/vec4.h"
 
-// The extra turns and limb shapes of one station of a figure that carries a
-// pair of limbs (a crawler's legs, a sprout's twigs).
+// One limb's extra turn, its length (a negative length grows it along
+// -side) and how much it curls.
+struct Limb {
+    double turn;
+    float length;
+    double bend;
+};
+
+// The limbs of one station of a figure that carries a pair of them (a
+// crawler's legs, a sprout's twigs).
 struct LimbPair {
     int station;
-    double turnLeft, turnRight;
-    float lengthLeft, lengthRight;  // a negative length grows the limb along -side
-    double bendLeft, bendRight;
+    Limb left;
+    Limb right;
 };
 
 // How a figure's limbs sit on its path.

@@ -4,6 +4,7 @@
 
 #include "base/colour.h"
 #include "effects/wheel_parts.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
@@ -34,5 +35,5 @@ void drawRimmedWheel(RandomGenerator& random, double turn, bool black) {
         const double texScale = 0.1 * (frand(random) + 1.0);
         wheelRing(ring.inner, ring.outer, texScale, -0.3 * turn, (0.5 * u - 0.3) * turn);
     }
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
 }

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "effects/leaf_trail.h"
+#include "effects/ribbon.h"
 #include "effects/stroke_ribbon.h"
 #include "effects/turtle.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
@@ -40,13 +42,13 @@ void scrollOrnament(RandomGenerator& random, double g) {
     const Path& path = scrollOrnamentPath();
     glTranslated(3.1, 20.4, 0.0);
 
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     for (int i = 1; i <= 6; ++i) {
         frand(random);
         drawRibbon(path, 0.0, path.count, i, 0.5);
     }
 
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     glPushMatrix();
     glTranslated(-3.1, -20.4, 0.0);
     glBegin(GL_QUADS);
@@ -57,7 +59,7 @@ void scrollOrnament(RandomGenerator& random, double g) {
     glEnd();
     glPopMatrix();
 
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
     glColor3f(0.0f, 0.0f, 0.0f);
     for (int j = 1; j <= 3; j += 2) {
         frand(random);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "effects/figure_geometry.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ ToothPlace toothPlace(const Stroke& stroke, int count, double barbs, int k) {
 }
 
 void drawBarbs(const Stroke& stroke, int count, double barbs, int first, int end) {
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     // Long teeth standing 1.5 out from the outer edge.
     glBegin(GL_QUADS);
     for (int k = first; k < end; ++k) {

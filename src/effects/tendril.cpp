@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "effects/figure_geometry.h"
+#include "render/draw_helpers.h"
 
 void drawTendril(const Path& path, double x) {
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off});
     glColor3f(0.0f, 0.0f, 0.0f);
     glBegin(GL_QUAD_STRIP);
     for (int i = 0; i < 150; ++i) {

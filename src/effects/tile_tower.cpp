@@ -43,7 +43,7 @@ void drawTowerGlint(RandomGenerator& random, int k, double t) {
     const double u2 = frand(random);
     const double g = 0.5 * u1 + 0.3;
     glColor4d(g, g, (u2 + 0.5) * g, 0.5);
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
 
     glPushMatrix();
     glScaled(1.0, 0.25, 1.0);
@@ -64,5 +64,5 @@ void drawTowerGlint(RandomGenerator& random, int k, double t) {
     glVertex2d(-1.0, k);
     glEnd();
     glPopMatrix();
-    glDisable(GL_BLEND);
+    setDrawState({.blending = Toggle::off});
 }

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "effects/figure_geometry.h"
+#include "effects/ribbon.h"
 #include "effects/stroke_ribbon.h"
 #include "effects/turtle.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ void drawTrackGadget(RandomGenerator& random, double phase, double length,
         strokeRibbon(line, 0.0, line.count, offset, 0.55, i, 0.5, -1.0);
     }
 
-    glDisable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::off});
     glColor3f(0.6f, 0.6f, 0.6f);
     drawRibbon(line, 0.0, line.count, -0.7, 0.3);
 
@@ -82,5 +84,5 @@ void drawTrackGadget(RandomGenerator& random, double phase, double length,
     line.count -= 16;
     resamplePath(line, static_cast<int>(20.0 * length), 3, scratch.resample);
     drawTeeth(line, phase, length);
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
 }

@@ -7,6 +7,7 @@
 
 #include "effects/dial_wheel.h"
 #include "effects/stroke_ribbon.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ void paintStrands(RandomGenerator& random, const Path& line, double from, double
             glColor3d(g, g, g * (1.0 + 0.07 * j));
         }
         if (j == 1) {
-            glDisable(GL_TEXTURE_2D);
+            setDrawState({.texturing = Toggle::off});
         } else {
-            glEnable(GL_TEXTURE_2D);
+            setDrawState({.texturing = Toggle::on});
         }
         const Vec4 offset =
             makeVec(static_cast<float>(0.2 * phase * j), static_cast<float>(-0.05 * phase), 0.0f);
@@ -114,7 +115,7 @@ void wheelArm(RandomGenerator& random, double phase, bool black, Path& line) {
     glScaled(0.4, 0.4, 0.4);
     drawDialWheel(random, 5.0 * phase, black);
     glPopMatrix();
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
 }
 
 void growingWheelArm(RandomGenerator& random, double phase, bool withWheel, double grow,
@@ -144,11 +145,11 @@ void growingWheelArm(RandomGenerator& random, double phase, bool withWheel, doub
         glScaled(0.5, 0.5, 0.5);
         drawDialWheel(random, 0.06 * phase, false);
         glScaled(2.0, 2.0, 2.0);
-        glDisable(GL_DEPTH_TEST);
+        setDrawState({.depthTest = Toggle::off});
         drawPairLids(random, phase);
         glPopMatrix();
     }
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
 }
 
 void shortWheelArm(RandomGenerator& random, double phase, bool withWheel, Path& line) {
@@ -171,5 +172,5 @@ void shortWheelArm(RandomGenerator& random, double phase, bool withWheel, Path& 
         drawDialWheel(random, phase, false);
         glPopMatrix();
     }
-    glEnable(GL_TEXTURE_2D);
+    setDrawState({.texturing = Toggle::on});
 }

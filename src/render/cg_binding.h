@@ -3,36 +3,28 @@
 #include <array>
 
 // A stand-in for the shader runtime the lit pass was written against. No
-// program is ever loaded, so binding and parameter calls act on null handles:
-// this record keeps what it was told (for tests and the capture tool) and
-// draws nothing. Both program modes stay disabled in OpenGL.
+// program is ever loaded, so binding programs and tracking matrices would act
+// on null handles and change nothing: this record keeps what the pass tells
+// the runtime that can be seen, whether its two profiles are on (in OpenGL
+// both program modes stay disabled) and the positions it hands over by name.
 struct CgBinding {
-    static constexpr int kVertexProfile = 6150;    // ARB vertex program profile
-    static constexpr int kFragmentProfile = 7000;  // ARB fragment program profile
-    static constexpr int kPrograms = 8;
-    static constexpr int kParameterSlots = 16;
+    static constexpr int kParameters = 4;
+    struct Parameter {
+        const char* name = nullptr;  // a string literal; null for a free place
+        std::array<float, 3> value{};
+    };
 
-    // Program and parameter handles: never filled, so always null.
-    std::array<void*, kPrograms> programHandles{};
-    std::array<std::array<void*, kParameterSlots>, kPrograms> parameterHandles{};
-
-    // What the binding was last told.
-    int boundProgram = -1;
     bool vertexProfileEnabled = false;
     bool fragmentProfileEnabled = false;
-    std::array<std::array<float, 3>, kParameterSlots> parameterValues{};
-    int textureMatrixSlot = -1;
-    int modelViewProjectionSlot = -1;
-    int profileEnables = 0;  // how often a profile was switched on
+    std::array<Parameter, kParameters> parameters{};
 };
 
-void cgBindProgram(CgBinding& cg, int program);
 void cgEnableVertexProfile(CgBinding& cg);
 void cgDisableVertexProfile(CgBinding& cg);
 void cgEnableFragmentProfile(CgBinding& cg);
 void cgDisableFragmentProfile(CgBinding& cg);
-// Looks the named parameter up in program `program` into `slot` (a null handle).
-void cgLookUpParameter(CgBinding& cg, int program, int slot, const char* name);
-void cgSetParameter3f(CgBinding& cg, int program, int slot, float x, float y, float z);
-void cgTrackTextureMatrix(CgBinding& cg, int program, int slot);
-void cgTrackModelViewProjection(CgBinding& cg, int program, int slot);
+// Sets the named parameter (a string literal) to (x, y, z); a name beyond the
+// record's places is dropped, as a failed lookup would be.
+void cgSetParameter3f(CgBinding& cg, const char* name, float x, float y, float z);
+// The value last set under `name`, or null where none was.
+const std::array<float, 3>* cgParameter(const CgBinding& cg, const char* name);

@@ -10,24 +10,22 @@ void lookThrough(const Camera& c) {
 }
 
 void perspective(const RenderContext& context, int viewWidth, int viewHeight) {
-    gluPerspective(context.fovOffset + 75.0, litPassAspect(context, viewWidth, viewHeight),
+    gluPerspective(context.fovOffset + 75.0, litPassAspect(viewWidth, viewHeight),
                    context.nearPlane, context.farPlane);
 }
 
 }  // namespace
 
-double litPassAspect(const RenderContext& context, int viewWidth, int viewHeight) {
+double litPassAspect(int viewWidth, int viewHeight) {
     // A zero height (a window not yet sized) must not divide by zero.
     const double height = viewHeight > 0 ? viewHeight : 1;
-    return static_cast<double>(viewWidth) / height * context.aspectFactor;
+    return static_cast<double>(viewWidth) / height;
 }
 
 void drawLitPass(RenderContext& context, int viewWidth, int viewHeight, SceneCallback callback,
-                 void* user, int program, const Camera& viewer, const Camera& light) {
+                 void* user, const Camera& viewer, const Camera& light) {
     CgBinding& cg = context.cg;
     glDisable(GL_BLEND);
-    cgBindProgram(cg, program);
-    cgBindProgram(cg, program + 1);
     cgEnableFragmentProfile(cg);
     cgEnableVertexProfile(cg);
     glEnable(GL_CULL_FACE);
@@ -53,19 +51,15 @@ void drawLitPass(RenderContext& context, int viewWidth, int viewHeight, SceneCal
     glScalef(0.5f, 0.5f, 0.5f);
     perspective(context, viewWidth, viewHeight);
     lookThrough(light);
-    cgTrackTextureMatrix(cg, program, 6);
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glDisable(GL_TEXTURE_2D);
 
-    cgLookUpParameter(cg, program, 1, "CameraPos");
-    cgSetParameter3f(cg, program, 1, context.camera.eye.x, context.camera.eye.y,
+    cgSetParameter3f(cg, "CameraPos", context.camera.eye.x, context.camera.eye.y,
                      context.camera.eye.z);
-    cgLookUpParameter(cg, program, 2, "LightPos");
-    cgSetParameter3f(cg, program, 2, light.eye.x, light.eye.y, light.eye.z);
+    cgSetParameter3f(cg, "LightPos", light.eye.x, light.eye.y, light.eye.z);
 
     glPushMatrix();
-    cgTrackModelViewProjection(cg, program, 5);
     if (callback != nullptr) {
         callback(user, context);
     }

@@ -32,7 +32,6 @@ struct RenderContext {
     double fovOffset = 0.0;
     double nearPlane = 1.5;
     double farPlane = 100.0;
-    double aspectFactor = 1.0;
     CgBinding cg;
 
     // The drawing size in pixels, which the scenes and the lit pass use as

@@ -8,7 +8,7 @@
 #include "demo/demo_start.h"
 #include "platform/data_directory.h"
 #include "shell/command_line.h"
-#include "shell/shell.h"
+#include "shell/main_loop.h"
 
 #ifndef QUILLASTRA_VERSION
 #define QUILLASTRA_VERSION "unknown"

@@ -1,7 +1,6 @@
 #include "shell/setup_dialog.h"
 
 #include "resources/setup_dialog_resource.h"
-#include "shell/shell.h"
 
 namespace {
 
@@ -49,12 +48,12 @@ void applySetupChoices(const DialogState& state, const DisplayModeList& modes, S
     applyModeSize(settings, mode.width, mode.height);
 }
 
-bool runSetupDialog(Shell& shell) {
+bool runSetupDialog(WindowSystem& windows, const DisplayModeList& modes, Settings& settings) {
     DialogState state;
-    initialiseSetupDialog(state, shell.displayModes);
-    const int result = runDialog(shell.platform.windows, setupDialogResource(), state);
+    initialiseSetupDialog(state, modes);
+    const int result = runDialog(windows, setupDialogResource(), state);
     if (result == dialogOk) {
-        applySetupChoices(state, shell.displayModes, shell.settings);
+        applySetupChoices(state, modes, settings);
         return true;
     }
     // "Quit", Escape, the close box, or a dialog that could not be shown.

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/dialog_template.h"
+#include "platform/window_system.h"
 #include "shell/display_modes.h"
 #include "shell/settings.h"
-
-struct Shell;
 
 // The dialog as it opens: "Music" checked, "Windowed" and "Force 16:9" not,
 // every mode listed with its label and the default one selected. With no
@@ -19,6 +18,7 @@ void applySetupChoices(const DialogState& state, const DisplayModeList& modes, S
 // screen keeps the w x h mode.
 void applyModeSize(Settings& settings, int width, int height);
 
-// Shows the dialog. "Run ... " stores the choices and returns true; "Quit",
-// Escape and the close box return false, and the process ends with code 0.
-bool runSetupDialog(Shell& shell);
+// Shows the dialog for `modes`. "Run ... " stores the choices in `settings`
+// and returns true; "Quit", Escape and the close box return false, and the
+// process ends with code 0.
+bool runSetupDialog(WindowSystem& windows, const DisplayModeList& modes, Settings& settings);

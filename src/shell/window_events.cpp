@@ -1,5 +1,6 @@
 #include "shell/window_events.h"
 
+#include "demo/demo.h"
 #include "shell/capture_text.h"
 #include "shell/shell.h"
 #include "shell/window_context.h"

@@ -5,6 +5,7 @@
 #include "effects/blinking_eye.h"
 #include "effects/dial_wheel.h"
 #include "effects/track_gadget.h"
+#include "render/draw_helpers.h"
 
 namespace {
 
@@ -23,17 +24,13 @@ void moveTo(const Place& place) {
     glRotated(place.angle, 0, 0, 1);
 }
 
-bool cueShows(double from, double to, double t) {
-    return t > from && t < to;
-}
-
 void drawDialCues(const SceneFrame& frame, std::span<const DialCue> cues) {
     for (const DialCue& cue : cues) {
-        if (!cueShows(cue.from, cue.to, frame.t)) {
+        if (!windowOpen(cue.from, cue.to, frame.t)) {
             continue;
         }
         if (cue.texturing == CueTexturing::off) {
-            texturing(false);
+            setDrawState({.texturing = Toggle::off});
         }
         glPushMatrix();
         moveTo(cue.place);
@@ -44,7 +41,7 @@ void drawDialCues(const SceneFrame& frame, std::span<const DialCue> cues) {
 
 void drawGadgetCues(const SceneFrame& frame, std::span<const GadgetCue> cues) {
     for (const GadgetCue& cue : cues) {
-        if (!cueShows(cue.from, cue.to, frame.t)) {
+        if (!windowOpen(cue.from, cue.to, frame.t)) {
             continue;
         }
         glPushMatrix();
@@ -57,11 +54,11 @@ void drawGadgetCues(const SceneFrame& frame, std::span<const GadgetCue> cues) {
 
 void drawEyeCues(const SceneFrame& frame, std::span<const EyeCue> cues) {
     for (const EyeCue& cue : cues) {
-        if (!cueShows(cue.from, cue.to, frame.t)) {
+        if (!windowOpen(cue.from, cue.to, frame.t)) {
             continue;
         }
         showSeed(frame.random, 52345345);
-        texturing(false);
+        setDrawState({.texturing = Toggle::off});
         bindSlot(frame, TextureSlot::pattern);
         glPushMatrix();
         moveTo(cue.place);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <span>
 
 #include "show/scene_kit.h"
@@ -20,16 +19,12 @@ struct Place {
 };
 
 constexpr Place at(double x, double y, double z, double scale = 1.0, double angle = 0.0) {
-    return Place{x, y, z, scale, scale, scale, angle};
+    return Place{.x = x, .y = y, .z = z, .sx = scale, .sy = scale, .sz = scale, .angle = angle};
 }
 
 void moveTo(const Place& place);
 
-// A window edge that never closes: `from` -kAlways or `to` kAlways.
-inline constexpr double kAlways = std::numeric_limits<double>::infinity();
-
-// A cue shows while from < t < to, both strictly.
-bool cueShows(double from, double to, double t);
+// A cue shows while its window is open (windowOpen).
 
 // What a cue does to the texturing before its figure: nothing, or turn it off.
 enum class CueTexturing { keep, off };

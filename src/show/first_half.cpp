@@ -3,20 +3,18 @@
 #include "render/draw_helpers.h"
 
 void beginLayer(const RenderContext& context) {
-    lookFromCamera(context);
+    resetToCameraView(context);
     setDrawState({.depthTest = Toggle::off, .culling = Toggle::off});
 }
 
 void drawFirstHalf(Show& show, RenderContext& context) {
     const SceneFrame frame = sceneFrame(show, context);
 
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The lit pass has cleared the frame.
     glDisable(GL_BLEND);
     cgProfilesOff(context);
     drawOpeningLayer(frame);
 
-    glClearColor(0, 0, 0, 0);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     cgProfilesOff(context);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The per-frame block the frame driver hands to the show.
+// The per-frame block the frame step hands to the show.
 struct FrameRecord {
     double controlValues[3] = {0, 0, 0};  // reset every frame; printed by the author capture
     double markedPoint[3] = {0, 0, 0};

@@ -2,9 +2,10 @@
 
 #include "show/cues.h"
 
-// The machine layer's runs of dial wheels, gadgets and eyes, as the layer
-// draws them (its elements 6, 9, 10, 11, 16 and 27). Each cue shows strictly
-// inside its window; places are in the frame the layer draws the run in.
+// The machine layer's runs of dial wheels, gadgets and eyes, as its elements
+// draw them (rope bundle a, the middle dials, gadgets and eyes, the upper
+// machine and the top dial and gadgets). Each cue shows while its window is
+// open; places are in the frame the element draws the run in.
 
 // clang-format off
 
@@ -49,7 +50,8 @@ inline constexpr EyeCue kUpperEye[] = {
     {104.0, 124.0, at(-2.18, 760.4, 30, 0.6, 180), 1.033},
 };
 inline constexpr GadgetCue kUpperGadget[] = {
-    {-kAlways, kAlways, Place{30.95, 752.4, 30, 0.8, 0.99, 0.8, 90}, 0.5},
+    {-kAlways, kAlways,
+     Place{.x = 30.95, .y = 752.4, .z = 30, .sx = 0.8, .sy = 0.99, .sz = 0.8, .angle = 90}, 0.5},
 };
 // The first dial is drawn untextured and leaves texturing on for the second.
 inline constexpr DialCue kUpperDials[] = {

@@ -7,6 +7,7 @@
 // linking the show.
 
 #include <array>
+#include <cstddef>
 
 // Texture slots. The numbers are the slots the scenes have always bound; a
 // scene binds a slot nobody loaded (the default texture) only by mistake.
@@ -53,7 +54,7 @@ struct TextureManifestEntry {
 
 // Every picture the show draws, in loading order: the first file that fails
 // to load in this order is the one reported.
-inline constexpr std::array<TextureManifestEntry, 21> kTextureManifest = {{
+inline constexpr auto kTextureManifest = std::to_array<TextureManifestEntry>({
     {TextureSlot::blob, "textures/blob41b.jpg", nullptr, AfterLoad::clampToEdge},
     {TextureSlot::gradient, "textures/gradient13.jpg", nullptr, AfterLoad::nothing},
     {TextureSlot::paper, "textures/paper.jpg", nullptr, AfterLoad::nothing},
@@ -77,10 +78,33 @@ inline constexpr std::array<TextureManifestEntry, 21> kTextureManifest = {{
      AfterLoad::nothing},
     {TextureSlot::scissorBladeRight, "textures/psalidi2.jpg", "textures/psalidi2a.jpg",
      AfterLoad::nothing},
-}};
+});
 
 // The logo picture whose line drawing becomes the contour paths.
 inline constexpr const char* kLogoFile = "textures//trnr.jpg";
+
+constexpr size_t pictureFileCount() {
+    size_t count = 1;  // the logo
+    for (const TextureManifestEntry& entry : kTextureManifest) {
+        count += entry.alphaFile != nullptr ? 2 : 1;
+    }
+    return count;
+}
+
+// Every picture file the show reads, walked from the manifest: each picture
+// with its alpha companion after it, in loading order, and the logo last.
+inline constexpr std::array<const char*, pictureFileCount()> kPictureFiles = [] {
+    std::array<const char*, pictureFileCount()> files{};
+    size_t n = 0;
+    for (const TextureManifestEntry& entry : kTextureManifest) {
+        files[n++] = entry.colourFile;
+        if (entry.alphaFile != nullptr) {
+            files[n++] = entry.alphaFile;
+        }
+    }
+    files[n] = kLogoFile;
+    return files;
+}();
 
 // The outline-shape files and their display lists: the shape at index n of a
 // file is list base + n (list 0 does not exist). The bases overlap by design:
@@ -89,25 +113,33 @@ struct ShapeFileEntry {
     const char* fileName;
     unsigned listBase;
 };
-inline constexpr std::array<ShapeFileEntry, 4> kShapeFileManifest = {{
+inline constexpr auto kShapeFileManifest = std::to_array<ShapeFileEntry>({
     {"textures//f.txt", 0},
     {"textures//f2.txt", 9},
     {"textures//f3.txt", 99},
     {"textures//f4.txt", 199},
-}};
+});
 enum class ShapeFileId { f, f2, f3, f4 };
+
+constexpr const char* shapeFileName(ShapeFileId file) {
+    return kShapeFileManifest[static_cast<int>(file)].fileName;
+}
 
 // Display list of the shape at index n of a shape file.
 constexpr unsigned shapeList(ShapeFileId file, unsigned n) {
     return kShapeFileManifest[static_cast<int>(file)].listBase + n;
 }
 
-// The first shape of f.txt, f2.txt and f3.txt: the large landscape shapes
-// the scenes draw by name.
-inline constexpr unsigned kShapeF = shapeList(ShapeFileId::f, 1);
-inline constexpr unsigned kShapeF2 = shapeList(ShapeFileId::f2, 1);
-inline constexpr unsigned kShapeF3 = shapeList(ShapeFileId::f3, 1);
-static_assert(kShapeF == 1 && kShapeF2 == 10 && kShapeF3 == 100);
+// The large landscape shapes the scenes draw by name: the first shape of
+// f.txt, f2.txt and f3.txt (as baked, a bough, a feather of barbs and a ring
+// of lobes after a stray drop).
+inline constexpr unsigned kBoughShape = shapeList(ShapeFileId::f, 1);
+inline constexpr unsigned kFeatherShape = shapeList(ShapeFileId::f2, 1);
+inline constexpr unsigned kLobeRingShape = shapeList(ShapeFileId::f3, 1);
+static_assert(kBoughShape == 1 && kFeatherShape == 10 && kLobeRingShape == 100);
+
+// The shape file whose polygons also become the falling pieces.
+inline constexpr ShapeFileId kPieceShapeFile = ShapeFileId::f3;
 
 // The polygons of f3.txt one by one, each moved to its first point, from
 // kPieceListBase on; the scenes draw the kPieceCount lists after the base.

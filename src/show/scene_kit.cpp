@@ -8,7 +8,22 @@
 #include "show/show_camera.h"
 
 SceneFrame sceneFrame(Show& show, RenderContext& context) {
-    return SceneFrame{show, context, show.random, show.showTime, showTreble(show), showBass(show)};
+    return SceneFrame{
+        show, context, show.clock.random, show.clock.showTime, showTreble(show), showBass(show)};
+}
+
+bool windowOpen(double from, double to, double t) {
+    return t > from && t < to;
+}
+
+void drawElements(const SceneFrame& frame, std::span<const SceneElement> elements) {
+    for (const SceneElement& element : elements) {
+        markElement(frame.context, element.mark);
+        if (windowOpen(element.from, element.to, frame.t)) {
+            element.draw(frame);
+        }
+    }
+    markElement(frame.context, nullptr);
 }
 
 double frameRamp(const SceneFrame& frame, double a, double k) {
@@ -19,15 +34,7 @@ void bindSlot(const SceneFrame& frame, TextureSlot slot) {
     bindTextureSlot(frame.context, slotNumber(slot));
 }
 
-void texturing(bool on) {
-    if (on) {
-        glEnable(GL_TEXTURE_2D);
-    } else {
-        glDisable(GL_TEXTURE_2D);
-    }
-}
-
-void lookFromCamera(const RenderContext& context) {
+void resetToCameraView(const RenderContext& context) {
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);

@@ -4,53 +4,68 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/curves.h"
 #include "effects/scroll_ornament.h"
 #include "render/draw_helpers.h"
 #include "show/resource_map.h"
-#include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 
 namespace {
 
-constexpr double kNever = std::numeric_limits<double>::infinity();
-
-// One entry of the silhouette table. list 0 is the black quad.
-struct Silhouette {
-    GLuint list;
-    double x, y;
-    double angle;
-    double sx, sy;
-    bool scaleFirst;  // scaled before it is turned (in call order)
-    bool drifts;      // moves left with the drift of the two small shapes
-    int firstPass, lastPass;
-    double after, before;  // drawn while after < t < before
-};
-
-constexpr Silhouette kSilhouettes[] = {
-    {kShapeF2, 0, 0, 128, 96, 96, false, false, 0, 5, 149, 184},
-    {kShapeF, -28, 0, 180, 130, 130, false, false, 0, 5, -kNever, 193},
-    {kShapeF, 240, -60, 50, 300, 300, false, false, 0, 5, 165, 219},
-    {kShapeF2, 400, 96, 131.7, 160, 160, false, false, 4, 5, 193, 220.5},
-    {kShapeF, 180, 152, -476.6, 250, 250, false, false, 5, 5, 161, 221},
-    {kShapeF3, 312, -54, -609.6, 140, 140, false, false, 0, 5, 182, 208},
-    {kShapeF3, 312, 66, -489.6, 110, 110, false, false, 0, 5, 185, 216},
-    {kShapeF3, 312, 386, -549.6, 190, 190, false, false, 4, 5, 218, kNever},
-    {kShapeF3, 112, -10, -584.6, 120, 120, false, false, 0, 5, 152, 200},
-    {kShapeF, 224, 343.4666, -379.6, 280, 280, false, false, 0, 5, -kNever, kNever},
-    {0, 224, 566.4666, 0, 1, 1, false, false, 0, 0, -kNever, kNever},
-    {kShapeF, 311, 9.12, -476.6, 10, 20, true, true, 0, 5, 190, 209},
-    {kShapeF, 314.4, -30.68, -286.6, 8, 19, true, true, 0, 5, 190, 209},
-    {kShapeF2, 340, 285.32, -492.35, 150, 250, true, false, 0, 5, 205, kNever},
-    {kShapeF, 363.1, 181.32, -292.35, 170, 170, true, false, 0, 5, 195, kNever},
-    {kShapeF, 316.2, 535.32, -502.35, 210, 210, true, false, 0, 5, 206, kNever},
-    {kShapeF2, 316.2, 559.32, -152.35, 219, 219, true, false, 0, 5, 226, kNever},
-};
-
 // The passes of the silhouettes: 0 to 4 multiply by a grey, the last by zero.
 constexpr int kLastSilhouettePass = 5;
+
+// One entry of the silhouette table, drawn in the passes from firstPass to
+// lastPass while after < t < before. A list of 0 is the black quad.
+struct Silhouette {
+    GLuint list = 0;
+    double x = 0.0, y = 0.0;
+    double angle = 0.0;
+    double sx = 1.0, sy = 1.0;
+    bool scaleFirst = false;  // scaled before it is turned (in call order)
+    bool drifts = false;      // moves left with the drift of the two small shapes
+    int firstPass = 0, lastPass = kLastSilhouettePass;
+    double after = -kAlways, before = kAlways;
+};
+
+// clang-format off
+constexpr Silhouette kSilhouettes[] = {
+    {.list = kFeatherShape, .angle = 128, .sx = 96, .sy = 96,
+     .after = 149, .before = 184},
+    {.list = kBoughShape, .x = -28, .angle = 180, .sx = 130, .sy = 130,
+     .before = 193},
+    {.list = kBoughShape, .x = 240, .y = -60, .angle = 50, .sx = 300, .sy = 300,
+     .after = 165, .before = 219},
+    {.list = kFeatherShape, .x = 400, .y = 96, .angle = 131.7, .sx = 160, .sy = 160,
+     .firstPass = 4, .after = 193, .before = 220.5},
+    {.list = kBoughShape, .x = 180, .y = 152, .angle = -476.6, .sx = 250, .sy = 250,
+     .firstPass = 5, .after = 161, .before = 221},
+    {.list = kLobeRingShape, .x = 312, .y = -54, .angle = -609.6, .sx = 140, .sy = 140,
+     .after = 182, .before = 208},
+    {.list = kLobeRingShape, .x = 312, .y = 66, .angle = -489.6, .sx = 110, .sy = 110,
+     .after = 185, .before = 216},
+    {.list = kLobeRingShape, .x = 312, .y = 386, .angle = -549.6, .sx = 190, .sy = 190,
+     .firstPass = 4, .after = 218},
+    {.list = kLobeRingShape, .x = 112, .y = -10, .angle = -584.6, .sx = 120, .sy = 120,
+     .after = 152, .before = 200},
+    {.list = kBoughShape, .x = 224, .y = 343.4666, .angle = -379.6, .sx = 280, .sy = 280},
+    {.x = 224, .y = 566.4666, .lastPass = 0},  // the black quad, in the first pass only
+    {.list = kBoughShape, .x = 311, .y = 9.12, .angle = -476.6, .sx = 10, .sy = 20,
+     .scaleFirst = true, .drifts = true, .after = 190, .before = 209},
+    {.list = kBoughShape, .x = 314.4, .y = -30.68, .angle = -286.6, .sx = 8, .sy = 19,
+     .scaleFirst = true, .drifts = true, .after = 190, .before = 209},
+    {.list = kFeatherShape, .x = 340, .y = 285.32, .angle = -492.35, .sx = 150, .sy = 250,
+     .scaleFirst = true, .after = 205},
+    {.list = kBoughShape, .x = 363.1, .y = 181.32, .angle = -292.35, .sx = 170, .sy = 170,
+     .scaleFirst = true, .after = 195},
+    {.list = kBoughShape, .x = 316.2, .y = 535.32, .angle = -502.35, .sx = 210, .sy = 210,
+     .scaleFirst = true, .after = 206},
+    {.list = kFeatherShape, .x = 316.2, .y = 559.32, .angle = -152.35, .sx = 219, .sy = 219,
+     .scaleFirst = true, .after = 226},
+};
+// clang-format on
 
 void drawSilhouette(const Silhouette& shape, double drift) {
     glPushMatrix();
@@ -94,7 +109,7 @@ void drawFallingShapePass(RandomGenerator& random, double t, int count, bool sha
             enableBlending(Blend::tint);
             glColor3f(0.1f, 0.1f, 0.1f);
         } else {
-            glDisable(GL_BLEND);
+            setDrawState({.blending = Toggle::off});
             glColor3d(0.4 * grey, 0.3 * grey, 0.3 * grey);
         }
         glCallList(pieceList(static_cast<unsigned>(showRand(random) % kPieceCount)));
@@ -105,9 +120,6 @@ void drawFallingShapePass(RandomGenerator& random, double t, int count, bool sha
 }  // namespace
 
 void drawBackStripes(const SceneFrame& frame) {
-    if (!(frame.t < 185.0)) {
-        return;
-    }
     showSeed(frame.random, 24234234);
     glPushMatrix();
     glTranslated(0.0, 500.0, 0.0);
@@ -122,9 +134,6 @@ void drawBackStripes(const SceneFrame& frame) {
 }
 
 void drawFrontStripes(const SceneFrame& frame) {
-    if (!(frame.t > 156.0)) {
-        return;
-    }
     showSeed(frame.random, 42342362);
     glPushMatrix();
     glTranslated(270.0, 500.0, 0.0);
@@ -179,26 +188,30 @@ void drawSilhouettes(const SceneFrame& frame) {
     glPopAttrib();
     glColor3f(0.0f, 0.0f, 0.0f);
     pass(kLastSilhouettePass);
-    glDisable(GL_BLEND);
+    setDrawState({.blending = Toggle::off});
 }
 
 void drawScrollOrnaments(const SceneFrame& frame) {
-    struct Ornament {
-        float r, g, b;
+    // The two ornaments of the backdrop, each grown `growth` times the show
+    // time until its own end.
+    struct BackdropOrnament {
+        Rgb colour;
         double x, y;
-        double growth;  // times t
+        double growth;
         double before;
     };
-    static constexpr Ornament kOrnaments[] = {{0.5f, 0.4f, 0.15f, -10.0, 1082.0, 1.0, 166.0},
-                                              {1.0f, 0.8f, 0.3f, -13.0, 1079.0, 1.1, 165.0}};
-    for (const Ornament& ornament : kOrnaments) {
+    static constexpr BackdropOrnament kOrnaments[] = {
+        {.colour = {0.5f, 0.4f, 0.15f}, .x = -10.0, .y = 1082.0, .growth = 1.0, .before = 166.0},
+        {.colour = {1.0f, 0.8f, 0.3f}, .x = -13.0, .y = 1079.0, .growth = 1.1, .before = 165.0},
+    };
+    for (const BackdropOrnament& ornament : kOrnaments) {
         if (!(frame.t < ornament.before)) {
             continue;
         }
         showSeed(frame.random, 4234234);
         glPushMatrix();
         setDrawState({.texturing = Toggle::on, .blending = Toggle::off});
-        glColor3f(ornament.r, ornament.g, ornament.b);
+        glColor3f(ornament.colour.r, ornament.colour.g, ornament.colour.b);
         glTranslated(ornament.x, ornament.y, 0.0);
         bindSlot(frame, TextureSlot::blob);
         glScaled(2.8, 2.8, 3.6);

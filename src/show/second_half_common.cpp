@@ -9,7 +9,7 @@ double fractionalPart(double x) {
     return x - std::floor(x);
 }
 
-double hop(double phase) {
+double hopHeight(double phase) {
     const double f = fractionalPart(phase);
     if (f < 0.1) {
         return 10.0 * f;
@@ -20,7 +20,7 @@ double hop(double phase) {
     return 0.0;
 }
 
-double hop2(double phase) {
+double hangingHopHeight(double phase) {
     const double f = fractionalPart(phase);
     if (f < 0.1) {
         return 10.0 * f;

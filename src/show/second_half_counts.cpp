@@ -2,7 +2,7 @@
 
 #include "base/counts.h"
 #include "base/curves.h"
-#include "show/second_half.h"
+#include "show/second_half_counts.h"
 
 int fallingShapeCount(double t) {
     return envelopeCount((ramp(t, 211.0, 0.3) - ramp(t, 238.0, 0.3)) * 180.0);

@@ -11,7 +11,7 @@
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
 #include "show/resource_map.h"
-#include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 
 void drawEyes(const SceneFrame& frame) {
@@ -25,7 +25,7 @@ void drawEyes(const SceneFrame& frame) {
             continue;
         }
         showSeed(frame.random, 52345345);
-        glDisable(GL_TEXTURE_2D);
+        setDrawState({.texturing = Toggle::off});
         bindSlot(frame, TextureSlot::pattern);
         glPushMatrix();
         glTranslated(eye.x, 1091.6, 0.0);
@@ -70,7 +70,7 @@ void drawDarkShapes(const SceneFrame& frame) {
         glTranslated(10.0, 1067.0, 20.0);
         glRotated(28.0, 0.0, 0.0, 1.0);
         glScaled(100.0, 100.0, 100.0);
-        glCallList(kShapeF2);
+        glCallList(kFeatherShape);
         glPopMatrix();
     }
     glPushMatrix();
@@ -86,7 +86,7 @@ void drawArmRow(const SceneFrame& frame) {
     // The treble pushes the arms' phase back, so they jerk with the music.
     const double phase = 0.3 * frame.t - 1.8 * frame.treble;
     for (int i = 0; i < arms; ++i) {
-        glEnable(GL_TEXTURE_2D);
+        setDrawState({.texturing = Toggle::on});
         glPushMatrix();
         glTranslated(15.0 * i - 30.0, 1042.0, 20.0);
         bindSlot(frame, TextureSlot::pattern);
@@ -98,9 +98,6 @@ void drawArmRow(const SceneFrame& frame) {
 }
 
 void drawMan(const SceneFrame& frame) {
-    if (!(frame.t > 176.0 && frame.t < 195.0)) {
-        return;
-    }
     // Printed into the painting as a negative.
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glPushMatrix();

@@ -10,10 +10,11 @@
 
 // Shared timing shapes.
 double fractionalPart(double x);
-// A quick rise over the first tenth of the phase, a slower fall to 0.6, rest.
-double hop(double phase);
-// As hop, but holding at 1 until 0.2 and falling with slope 2.5.
-double hop2(double phase);
+// The height of a hop over one beat (the fractional part of the phase): a
+// quick rise to 1 over the first tenth, a slower fall back to 0 by 0.6, rest.
+double hopHeight(double phase);
+// A hop that hangs at its top until 0.2 and falls back to 0 by 0.6.
+double hangingHopHeight(double phase);
 
 // jitterRamp((t - base - spread * u) * rate) with a fresh u at each
 // evaluation.
@@ -43,6 +44,10 @@ void drawSecondTrails(const SceneFrame& frame);
 // Third group: the figure groups and what is drawn between them.
 enum class FigureGroup { a, b, c, d, e, f, g };
 void drawFigureGroup(const SceneFrame& frame, FigureGroup group);
+template <FigureGroup group>
+void drawFigureGroup(const SceneFrame& frame) {
+    drawFigureGroup(frame, group);
+}
 void drawEyes(const SceneFrame& frame);
 void drawAirship(const SceneFrame& frame);
 void drawDarkShapes(const SceneFrame& frame);

@@ -11,7 +11,7 @@
 #include "effects/leaf_trail.h"
 #include "render/draw_helpers.h"
 #include "render/screen_quad.h"
-#include "show/second_half.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 
 namespace {
@@ -24,10 +24,12 @@ double crawlPosition(const Path& wanderPath, double length, double start) {
     return point.x - start;
 }
 
+// A batch of glitter diamonds streaming through a band: each moves at a
+// random part of speed * rate per second of show time.
 struct GlitterBatch {
     int count;
-    double rate;   // k
-    double speed;  // f
+    double rate;
+    double speed;
     double width;  // of the band the diamonds stream through
     double left;
     double height;
@@ -84,7 +86,7 @@ void drawFallingPictures(const SceneFrame& frame) {
     showSeed(frame.random, 42343460);
     for (int r = 0; r < rows; ++r) {
         for (int j = 0; j < 4 - r; ++j) {
-            glEnable(GL_TEXTURE_2D);
+            setDrawState({.texturing = Toggle::on});
             const double drop =
                 std::pow(2.0 * std::max(frame.t - 148.0 - 8.0 * frand(frame.random), 0.0), 1.4);
             glPushMatrix();
@@ -105,6 +107,7 @@ void drawFallingPictures(const SceneFrame& frame) {
 }
 
 void drawFirstTrails(const SceneFrame& frame) {
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::off});
     const double t = frame.t;
     const int count = firstTrailCount(t);
     const ShowPaths& paths = frame.show.paths;
@@ -131,6 +134,11 @@ void drawFirstTrails(const SceneFrame& frame) {
 }
 
 void drawGlitter(const SceneFrame& frame) {
+    // What the glitter and the tower after it find: depth test on, slot 10
+    // bound, depth writes on, blending and texturing off.
+    setDrawState({.texturing = Toggle::off, .blending = Toggle::off, .depthTest = Toggle::on});
+    bindSlot(frame, TextureSlot::blob);
+    glDepthMask(GL_TRUE);
     const double t = frame.t;
     glPushMatrix();
     glTranslated(0.0, -51.2, 0.0);
@@ -142,10 +150,23 @@ void drawGlitter(const SceneFrame& frame) {
     showSeed(frame.random, 4234234);
     glColor3f(1.0f, 1.0f, 1.0f);
     drawGlitterBatch(frame.random,
-                     {firstGlitterCount(t), 0.054, late ? 0.35 : 1.0, 288.0, 200.0, 480.0, 180.0},
+                     {.count = firstGlitterCount(t),
+                      .rate = 0.054,
+                      .speed = late ? 0.35 : 1.0,
+                      .width = 288.0,
+                      .left = 200.0,
+                      .height = 480.0,
+                      .bottom = 180.0},
                      t);
     glTranslated(-300.0, 0.0, 0.0);
-    drawGlitterBatch(frame.random, {secondGlitterCount(t), 0.036, 1.0, 144.0, 270.0, 192.0, 0.0},
+    drawGlitterBatch(frame.random,
+                     {.count = secondGlitterCount(t),
+                      .rate = 0.036,
+                      .speed = 1.0,
+                      .width = 144.0,
+                      .left = 270.0,
+                      .height = 192.0,
+                      .bottom = 0.0},
                      t);
     glPopMatrix();
 }

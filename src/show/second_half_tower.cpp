@@ -8,7 +8,8 @@
 
 #include "base/curves.h"
 #include "effects/wheel_arm.h"
-#include "show/second_half.h"
+#include "render/draw_helpers.h"
+#include "show/second_half_counts.h"
 #include "show/second_half_layers.h"
 
 namespace {
@@ -69,7 +70,7 @@ void drawTowerLevel(const SceneFrame& frame, int c) {
 void drawRisingTower(const SceneFrame& frame) {
     const int levels = towerLevelCount(frame.t, frame.show.towerStart);
     showSeed(frame.random, 12342354);
-    glEnable(GL_DEPTH_TEST);
+    setDrawState({.depthTest = Toggle::on});
     glDepthMask(GL_FALSE);
     glPushMatrix();
     placeTower(frame.t);
@@ -78,5 +79,5 @@ void drawRisingTower(const SceneFrame& frame) {
     }
     glPopMatrix();
     glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
+    setDrawState({.depthTest = Toggle::off});
 }

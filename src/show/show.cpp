@@ -8,6 +8,8 @@
 #include "render/draw_helpers.h"
 #include "render/lit_pass.h"
 #include "render/screen_quad.h"
+#include "show/first_half.h"
+#include "show/second_half.h"
 #include "show/show_camera.h"
 #include "show/show_clock.h"
 
@@ -67,26 +69,24 @@ bool changesPicture(const Rgb& tint) {
 
 }  // namespace
 
-void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
+void renderFrame(Show& show, double dt, RenderContext& context, FrameRecord& frame) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    std::copy(frame.spectrum, frame.spectrum + 256, spectrum);
-
-    stepPhase += 1.5 * dt;
-    dt = warpFrameStep(showTime, dt);
-    showTime += dt;
+    std::copy(frame.spectrum, frame.spectrum + 256, show.spectrum);
+    advanceShowClock(show.clock, dt);
+    const double showTime = show.clock.showTime;
 
     context.nearPlane = 0.01;
     context.farPlane = 250.0;
     applyShowProjection(context);
     glPushMatrix();
+    // The lit pass clears the frame to it before the scenes draw.
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    context.camera = showCameraAt(showTime, random);
+    context.camera = showCameraAt(showTime, show.clock.random);
     context.lightCamera = lightCameraFor(context.camera);
     context.fovOffset += fovOffsetFor(context.viewWidth, context.viewHeight);
 
-    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, this, 0,
+    drawLitPass(context, context.viewWidth, context.viewHeight, dispatchScene, &show,
                 context.camera, context.lightCamera);
 
     context.fovOffset = 0.0;
@@ -96,11 +96,11 @@ void Show::renderFrame(double& dt, RenderContext& context, FrameRecord& frame) {
 
     Rgb colour;
     if (openingTint(showTime, colour) && changesPicture(colour)) {
-        markElement(context, "frame opening tint");
+        markElement(context, "frame: opening tint");
         drawTintOverlay(colour);
     }
-    if (closingFade(showTime, fadeStart, fadeRate, colour) && changesPicture(colour)) {
-        markElement(context, "frame closing fade");
+    if (closingFade(showTime, show.fadeStart, show.fadeRate, colour) && changesPicture(colour)) {
+        markElement(context, "frame: closing fade");
         drawTintOverlay(colour);
     }
     markElement(context, nullptr);
@@ -114,7 +114,7 @@ void dispatchScene(void* user, RenderContext& context) {
     if (show == nullptr) {
         return;
     }
-    if (show->showTime <= 141.0) {
+    if (show->clock.showTime <= 141.0) {
         drawFirstHalf(*show, context);
     } else {
         drawSecondHalf(*show, context);

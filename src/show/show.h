@@ -1,10 +1,10 @@
 #pragma once
 
 #include "assets/texture_loader.h"
-#include "base/random.h"
 #include "effects/track_gadget.h"
 #include "render/render_context.h"
 #include "show/frame_record.h"
+#include "show/show_clock.h"
 #include "show/show_paths.h"
 
 // The lines the wheel arms and the gadgets are built in, frame after frame.
@@ -16,22 +16,8 @@ struct FigureScratch {
 // The show: its own clock, the camera's path over the painted world, and
 // every path group the scenes draw along. One instance, created when the
 // window is ready and destroyed only on the closing path.
-class Show {
-public:
-    virtual ~Show() = default;
-
-    // Advances the show clock by the warped step (written back into dt),
-    // moves the camera, draws the scenes inside the lit pass and lays the
-    // opening tint and the closing fade over the picture.
-    virtual void renderFrame(double& dt, RenderContext& context, FrameRecord& frame);
-
-    // Loads every texture, outline shape and the logo's contours, and builds
-    // the paths; the files are read relative to the working directory. On a
-    // missing or broken file returns false with the message to show.
-    virtual bool initialise(RenderContext& context, LoadFailure& failure);
-
-    double stepPhase = -0.3;   // advances 1.5 per second of unwarped time
-    double showTime = -3.0;    // the show clock
+struct Show {
+    ShowClock clock;
     float spectrum[256] = {};  // this frame's, copied from the frame record
 
     // Where the two builds differ: the closing fade and the rising tower.
@@ -41,19 +27,20 @@ public:
 
     ShowPaths paths;
 
-    // The show's generator: reseeded by the frame step, by the camera's
-    // shakes and by every random group of the scenes, which draw from it in
-    // a fixed order.
-    RandomGenerator random;
-    // A stand-in for the C runtime's rand(): the same formula with its own
-    // state from 1, never reseeded, so what it gives moves on every frame.
-    // Only the first half's towers draw from it.
-    RandomGenerator runtimeRandom;
-
     // Working space the figures draw in, kept so that drawing allocates
     // nothing once it has grown to size.
     FigureScratch scratch;
 };
+
+// Loads every texture, outline shape and the logo's contours, and builds the
+// paths; the files are read relative to the working directory. On a missing
+// or broken file returns false with the message to show.
+bool initialise(Show& show, RenderContext& context, LoadFailure& failure);
+
+// Advances the show clock by a frame's step of `dt` seconds of real time,
+// moves the camera, draws the scenes inside the lit pass and lays the opening
+// tint and the closing fade over the picture.
+void renderFrame(Show& show, double dt, RenderContext& context, FrameRecord& frame);
 
 // Switches the shader runtime's profiles off so the fixed-function pipeline draws.
 void cgProfilesOff(RenderContext& context);
@@ -65,8 +52,6 @@ void applyShowProjection(const RenderContext& context);
 // The drawing callback of the lit pass, handed the show: the first half up to
 // 141.0 s of show time, the second half after it. A null show draws nothing.
 void dispatchScene(void* show, RenderContext& context);
-void drawFirstHalf(Show& show, RenderContext& context);
-void drawSecondHalf(Show& show, RenderContext& context);
 
 // Music inputs the scenes read.
 double showTreble(const Show& show);

@@ -1,6 +1,25 @@
 #include "show/show_clock.h"
 
+#include <algorithm>
+
 #include "base/curves.h"
+
+void advanceShowClock(ShowClock& clock, double dt) {
+    clock.stepPhase += 1.5 * dt;
+    clock.showTime += warpFrameStep(clock.showTime, dt);
+}
+
+void rewindShowClock(ShowClock& clock) {
+    clock = ShowClock{};
+}
+
+double stepToShowTime(const ShowClock& clock, double showTime) {
+    return std::max(0.0, (showTime - clock.showTime) / warpFrameStep(clock.showTime, 1.0));
+}
+
+bool stepStaysBefore(const ShowClock& clock, double dt, double showTime) {
+    return clock.showTime + warpFrameStep(clock.showTime, dt) < showTime;
+}
 
 double warpFrameStep(double showTime, double dt) {
     auto r = [showTime](double a, double k) { return ramp(showTime, a, k); };

@@ -31,13 +31,13 @@ bool buildOutlineShapes(LoadFailure& failure) {
     for (size_t i = 0; i < kShapeFileManifest.size(); ++i) {
         buildShapeLists(files[i], kShapeFileManifest[i].listBase, 1.0);
     }
-    buildPieceLists(files[static_cast<int>(ShapeFileId::f3)], kPieceListBase, 1.0);
+    buildPieceLists(files[static_cast<int>(kPieceShapeFile)], kPieceListBase, 1.0);
     return true;
 }
 
 }  // namespace
 
-bool Show::initialise(RenderContext& context, LoadFailure& failure) {
+bool initialise(Show& show, RenderContext& context, LoadFailure& failure) {
     // The pictures decode and upload on worker threads while the shapes and
     // the logo are made here; failures are still told in the order of the
     // steps, and of the texture list.
@@ -64,9 +64,12 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
         abandonTextureBatch(textures);
         return false;
     }
-    extractLogoOutlines(logo.data(), logoWidth, logoHeight, paths.contourPaths);
-    // The paths need no OpenGL: made here while the pictures load.
-    generateShowPaths(paths, random);
+    extractLogoOutlines(logo.data(), logoWidth, logoHeight, show.paths.contourPaths);
+    // The paths need no OpenGL: made here while the pictures load. They draw
+    // from a generator of their own, started as the show's is, so the show's
+    // clock stays as a rewind leaves it.
+    RandomGenerator pathRandom;
+    generateShowPaths(show.paths, pathRandom);
 
     if (!finishTextureBatch(textures, failure)) {
         return false;
@@ -85,7 +88,6 @@ bool Show::initialise(RenderContext& context, LoadFailure& failure) {
         }
     }
     bindTextureSlot(context, slotNumber(kTextureManifest.back().slot));
-    showTime = kShowStartTime;
-    stepPhase = kShowStartPhase;
+    rewindShowClock(show.clock);
     return true;
 }

@@ -2,39 +2,35 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
+#include "show/resource_map.h"
 #include "support/test_pictures.h"
 
 namespace {
-
-const char* const kPictures[] = {
-    "blob41b",  "gradient13", "paper",     "silent",   "vornak",   "vornaka", "bl",
-    "bla",      "theman",     "butterfly", "leaf",     "butt",     "pattern", "patternr",
-    "pattern4", "pattern5",   "pattern6",  "pattern3", "walker",   "floor",   "zep1",
-    "zepa",     "psalidi1",   "psalidi1a", "psalidi2", "psalidi2a"};
 
 bool makeData(const std::string& dir) {
     std::filesystem::create_directories(dir + "/textures");
     std::filesystem::create_directories(dir + "/music");
     auto shade = [](int x, int y) { return Rgb8{uint8_t(x * 4), uint8_t(y * 4), 90}; };
-    for (const char* name : kPictures) {
-        if (!writeTestJpeg(dir + "/textures/" + name + ".jpg", 40, 24, shade)) {
+    // A white ring for the logo, so that red decodes to exactly 255 on the line.
+    auto ring = [](int x, int y) {
+        const int dx = x - 64, dy = y - 64;
+        const bool on = dx * dx + dy * dy >= 30 * 30 && dx * dx + dy * dy < 31 * 31;
+        return on ? Rgb8{255, 255, 255} : Rgb8{0, 0, 0};
+    };
+    for (const char* file : kPictureFiles) {
+        const bool logo = std::string_view(file) == kLogoFile;
+        const bool written = logo ? writeTestJpeg(dir + "/" + file, 128, 128, ring)
+                                  : writeTestJpeg(dir + "/" + file, 40, 24, shade);
+        if (!written) {
             return false;
         }
     }
-    // A white ring, so that red decodes to exactly 255 on the line.
-    const bool logo = writeTestJpeg(dir + "/textures/trnr.jpg", 128, 128, [](int x, int y) {
-        const int dx = x - 64, dy = y - 64;
-        const bool ring = dx * dx + dy * dy >= 30 * 30 && dx * dx + dy * dy < 31 * 31;
-        return ring ? Rgb8{255, 255, 255} : Rgb8{0, 0, 0};
-    });
-    if (!logo) {
-        return false;
-    }
     const std::string shapes = testShapeFileBytes(3);
-    for (const char* name : {"f.txt", "f2.txt", "f3.txt", "f4.txt"}) {
-        if (!writeTestBytes(dir + "/textures/" + name,
+    for (const ShapeFileEntry& file : kShapeFileManifest) {
+        if (!writeTestBytes(dir + "/" + file.fileName,
                             std::vector<uint8_t>(shapes.begin(), shapes.end()))) {
             return false;
         }

@@ -28,7 +28,11 @@ std::string baseName(const char* path) {
 }
 
 TextureFile fromCanvas(const std::string& name, const Canvas& canvas, int quality = 92) {
-    TextureFile file{name, canvas.width, canvas.height, canvasBytes(canvas), {}};
+    TextureFile file{.name = name,
+                     .width = canvas.width,
+                     .height = canvas.height,
+                     .bytes = canvasBytes(canvas),
+                     .settings = {}};
     file.settings.quality = quality;
     return file;
 }
@@ -126,7 +130,8 @@ std::vector<TextureFile> paintAll() {
         addEntry(files, entry);
     }
 
-    TextureFile logo{baseName(kLogoFile), 0, 0, {}, {}};
+    TextureFile logo{
+        .name = baseName(kLogoFile), .width = 0, .height = 0, .bytes = {}, .settings = {}};
     logo.bytes = paintLogoYcc(logo.width, logo.height);
     if (logo.bytes.empty()) {
         return {};

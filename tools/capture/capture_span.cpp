@@ -107,7 +107,7 @@ FrameOutcome drawSpanFrame(ShowSession& s, SpanSinks& sinks, double step, SpanFr
     glFinish();
     frame.drawMs = milliseconds(Clock::now() - start);
     frame.demoTime = s.state.demo.demoTime;
-    frame.showTime = s.state.show->showTime;
+    frame.showTime = s.state.show->clock.showTime;
     return outcome;
 }
 

@@ -1,5 +1,5 @@
 // quillastra-capture: renders the show with no display, through the same
-// frame driver and show code the live program runs, on a fixed-step clock
+// frame step and show code the live program runs, on a fixed-step clock
 // and the decoded music addressed by that clock (tools/frames).
 #include <unistd.h>
 

@@ -127,8 +127,11 @@ void endProfiledFrame(FillProfiler& p, FrameFill& fill) {
         }
         ElementFill& e = fill.elements[at];
         if (at == fill.count) {
-            e = ElementFill{p.markNames[i], 0, 0, p.hasVertexCount ? 0 : -1,
-                            p.hasTimer ? 0.0 : -1.0};
+            e = ElementFill{.element = p.markNames[i],
+                            .samples = 0,
+                            .drawCalls = 0,
+                            .vertices = p.hasVertexCount ? 0 : -1,
+                            .gpuMs = p.hasTimer ? 0.0 : -1.0};
             ++fill.count;
         }
         e.samples += samples;

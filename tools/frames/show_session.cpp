@@ -7,17 +7,15 @@
 
 #include "assets/texture_batch.h"
 #include "demo/demo_start.h"
+#include "demo/platform_upload_contexts.h"
 #include "demo/show_seek.h"
-#include "demo/upload_contexts.h"
 
 namespace {
 
 constexpr int64_t kTicksPerSecond = 1000000000;
 
 SessionClocks clocksOf(const ShowSession& s) {
-    const Show& show = *s.state.show;
-    return SessionClocks{show.stepPhase, show.showTime, show.random,   show.runtimeRandom,
-                         s.state.clock,  s.state.demo,  s.state.frame, s.ticks};
+    return SessionClocks{s.state.clock, s.state.demo, s.state.frame, s.ticks};
 }
 
 }  // namespace
@@ -90,14 +88,11 @@ FrameOutcome drawFrameAtShowTime(ShowSession& s, double showTime) {
 }
 
 void rewindShowSession(ShowSession& s) {
-    Show& show = *s.state.show;
-    const SessionClocks& c = s.started;
-    show.stepPhase = c.stepPhase;
-    show.showTime = c.showTime;
-    show.random = c.random;
     // The first world's towers draw from the runtime's generator, which
-    // nothing reseeds: a fresh process starts it from its first state.
-    show.runtimeRandom = c.runtimeRandom;
+    // nothing reseeds: the rewind starts it from its first state, as a fresh
+    // process does.
+    rewindShowClock(s.state.show->clock);
+    const SessionClocks& c = s.started;
     s.state.clock = c.clock;
     s.state.demo = c.demo;
     s.state.frame = c.frame;
@@ -109,7 +104,7 @@ double showTimeAtEnd(ShowSession& s) {
     while (s.state.demo.demoTime <= s.variant->endTime) {
         advanceUndrawn(s.state, kSeekStep);
     }
-    const double end = s.state.show->showTime;
+    const double end = s.state.show->clock.showTime;
     rewindShowSession(s);
     return end;
 }

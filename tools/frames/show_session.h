@@ -4,20 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "base/random.h"
 #include "demo/closing_latch.h"
 #include "demo/frame_step.h"
 #include "demo/music_sources.h"
 #include "demo/variant.h"
 #include "platform/headless_gl.h"
 
-// Where the clocks stand: what a frame drawn later depends on besides the
-// show's loaded data.
+// Where the demo's clocks stand: with the show clock (which rewinds by
+// itself), what a frame drawn later depends on besides the show's loaded data.
 struct SessionClocks {
-    double stepPhase = 0.0;
-    double showTime = 0.0;
-    RandomGenerator random;
-    RandomGenerator runtimeRandom;
     ClockRecord clock;
     DemoClock demo;
     FrameRecord frame;

@@ -1,43 +1,26 @@
 #include "contact_sources.h"
+
+#include <cstdio>
+#include <filesystem>
+
 #include "assets/jpeg_picture.h"
 
-const std::vector<TextureEntry>& textureEntries() {
-    static const std::vector<TextureEntry> entries = {
-        {10, "blob41b.jpg", nullptr},
-        {11, "gradient13.jpg", nullptr},
-        {12, "paper.jpg", nullptr},
-        {13, "silent.jpg", nullptr},
-        {300, "vornak.jpg", "vornaka.jpg"},
-        {400, "bl.jpg", "bla.jpg"},
-        {500, "theman.jpg", nullptr},
-        {21, "butterfly.jpg", nullptr},
-        {22, "leaf.jpg", nullptr},
-        {23, "butt.jpg", nullptr},
-        {24, "pattern.jpg", nullptr},
-        {224, "patternr.jpg", nullptr},
-        {25, "pattern4.jpg", nullptr},
-        {30, "pattern5.jpg", nullptr},
-        {31, "pattern6.jpg", nullptr},
-        {32, "pattern3.jpg", nullptr},
-        {50, "walker.jpg", nullptr},
-        {51, "floor.jpg", nullptr},
-        {60, "zep1.jpg", "zepa.jpg"},
-        {100, "psalidi1.jpg", "psalidi1a.jpg"},
-        {101, "psalidi2.jpg", "psalidi2a.jpg"},
-        {-1, "trnr.jpg", nullptr},
-    };
-    return entries;
+namespace {
+
+// A manifest path ("textures/x.jpg" or "textures//x.jpg") inside `dataDir`.
+std::string dataPath(const std::string& dataDir, const char* manifestPath) {
+    return (std::filesystem::path(dataDir) / manifestPath).lexically_normal().string();
 }
 
-const std::vector<ShapeEntry>& shapeEntries() {
-    static const std::vector<ShapeEntry> entries = {
-        {"f.txt", 0}, {"f2.txt", 9}, {"f3.txt", 99}, {"f4.txt", 199}};
-    return entries;
+std::string fileName(const char* manifestPath) {
+    return std::filesystem::path(manifestPath).filename().string();
 }
 
+// Decodes with the show's own JPEG decoder.
 bool loadPicture(const std::string& path, Picture& picture) {
     RgbPicture decoded;
     if (!decodeJpegPicture(path, decoded)) {
+        std::fprintf(stderr, "quillastra-inspect: cannot decode %s\n", path.c_str());
         return false;
     }
     picture.width = decoded.width;
@@ -45,4 +28,73 @@ bool loadPicture(const std::string& path, Picture& picture) {
     picture.alpha.clear();
     picture.rgb = std::move(decoded.rgb);
     return true;
+}
+
+// The alpha companion's green bytes, as the loaders take them.
+bool loadAlpha(const std::string& dataDir, const char* alphaFile, ContactPicture& cut) {
+    Picture alpha;
+    if (!loadPicture(dataPath(dataDir, alphaFile), alpha)) {
+        return false;
+    }
+    if (alpha.width != cut.picture.width || alpha.height != cut.picture.height) {
+        std::fprintf(stderr, "quillastra-inspect: %s and %s differ in size\n",
+                     cut.colourName.c_str(), cut.alphaName.c_str());
+        return false;
+    }
+    cut.picture.alpha.resize(size_t(alpha.width) * alpha.height);
+    for (size_t i = 0; i < cut.picture.alpha.size(); ++i) {
+        cut.picture.alpha[i] = alpha.rgb[3 * i + 1];
+    }
+    return true;
+}
+
+bool loadPictures(const std::string& dataDir, std::vector<ContactPicture>& pictures) {
+    for (const TextureManifestEntry& entry : kTextureManifest) {
+        ContactPicture& p = pictures.emplace_back();
+        p.entry = &entry;
+        p.colourName = fileName(entry.colourFile);
+        if (!loadPicture(dataPath(dataDir, entry.colourFile), p.picture)) {
+            return false;
+        }
+        if (entry.alphaFile != nullptr) {
+            p.alphaName = fileName(entry.alphaFile);
+            if (!loadAlpha(dataDir, entry.alphaFile, p)) {
+                return false;
+            }
+        }
+    }
+    ContactPicture& logo = pictures.emplace_back();
+    logo.colourName = fileName(kLogoFile);
+    return loadPicture(dataPath(dataDir, kLogoFile), logo.picture);
+}
+
+bool loadShapeFiles(const std::string& dataDir, std::vector<ContactShapeFile>& files) {
+    for (const ShapeFileEntry& entry : kShapeFileManifest) {
+        ContactShapeFile& file = files.emplace_back();
+        file.name = fileName(entry.fileName);
+        file.listBase = entry.listBase;
+        const std::string path = dataPath(dataDir, entry.fileName);
+        std::string reason;
+        if (!readShapeFile(path, file.contents, reason)) {
+            std::fprintf(stderr, "quillastra-inspect: cannot read %s: %s\n", path.c_str(),
+                         reason.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool loadContactSources(const std::string& dataDir, ContactSources& sources) {
+    return loadPictures(dataDir, sources.pictures) && loadShapeFiles(dataDir, sources.shapeFiles);
+}
+
+const ContactPicture* pictureOf(const ContactSources& sources, TextureSlot slot) {
+    for (const ContactPicture& p : sources.pictures) {
+        if (p.entry != nullptr && p.entry->slot == slot) {
+            return &p;
+        }
+    }
+    return nullptr;
 }

@@ -4,19 +4,11 @@
 #include <string>
 #include <vector>
 
-// What the contact sheet reads: the show's texture files and shape files.
-struct TextureEntry {
-    int slot;  // -1: the logo
-    const char* colour;
-    const char* alpha;  // null when the texture has no alpha picture
-};
-const std::vector<TextureEntry>& textureEntries();
+#include "assets/outline_shapes.h"
+#include "show/resource_map.h"
 
-struct ShapeEntry {
-    const char* file;
-    int listBase;
-};
-const std::vector<ShapeEntry>& shapeEntries();
+// What the contact sheet reads: every picture of the show's manifest (a
+// cut-out with its alpha companion) and the logo, and every shape file.
 
 struct Picture {
     int width = 0;
@@ -24,5 +16,28 @@ struct Picture {
     std::vector<uint8_t> rgb;    // rows top first
     std::vector<uint8_t> alpha;  // empty, or one byte a pixel
 };
-// Decodes with the show's own JPEG decoder.
-bool loadPicture(const std::string& path, Picture& picture);
+
+struct ContactPicture {
+    const TextureManifestEntry* entry = nullptr;  // nullptr: the logo
+    std::string colourName;                       // file names, as the labels give them
+    std::string alphaName;                        // empty without alpha
+    Picture picture;
+};
+
+struct ContactShapeFile {
+    std::string name;
+    unsigned listBase = 0;
+    ShapeFile contents;
+};
+
+struct ContactSources {
+    std::vector<ContactPicture> pictures;  // in the manifest's order, the logo last
+    std::vector<ContactShapeFile> shapeFiles;
+};
+
+// Reads everything from the data directory `dataDir` with the show's own
+// decoder and shape reader; false, after saying which file failed and why.
+bool loadContactSources(const std::string& dataDir, ContactSources& sources);
+
+// The picture of a texture slot, or nullptr when the manifest has none.
+const ContactPicture* pictureOf(const ContactSources& sources, TextureSlot slot);

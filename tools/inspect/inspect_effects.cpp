@@ -138,28 +138,45 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
     static Path armLine;
     std::vector<GalleryRow> rows;
 
-    rows.push_back({"crawler: position 3, 3.3, 3.6, 3.9 (stretch 1.1, size 1, head shown)", 4.9,
-                    0.8, 2.8, [&](int column) {
-                        glBindTexture(GL_TEXTURE_2D, textures.blob);
-                        drawCrawler(crawlerPath, 3.0 + 0.3 * column, 1.0, 1.1, 1.0, true);
-                    }});
-    rows.push_back({"crawler: size 0.3, 0.5, 0.8, 1 (stretch 1.7)", 5.9, 0.8, 3.2, [&](int column) {
+    rows.push_back(
+        {.caption = "crawler: position 3, 3.3, 3.6, 3.9 (stretch 1.1, size 1, head shown)",
+         .centreX = 4.9,
+         .centreY = 0.8,
+         .halfSize = 2.8,
+         .draw = [&](int column) {
+             glBindTexture(GL_TEXTURE_2D, textures.blob);
+             drawCrawler(crawlerPath, 3.0 + 0.3 * column, 1.0, 1.1, 1.0, true);
+         }});
+    rows.push_back({.caption = "crawler: size 0.3, 0.5, 0.8, 1 (stretch 1.7)",
+                    .centreX = 5.9,
+                    .centreY = 0.8,
+                    .halfSize = 3.2,
+                    .draw = [&](int column) {
                         const double sizes[] = {0.3, 0.5, 0.8, 1.0};
                         glBindTexture(GL_TEXTURE_2D, textures.blob);
                         drawCrawler(crawlerPath, 4.0, 1.0, 1.7, sizes[column], true);
                     }});
-    rows.push_back({"dial wheel: turn 0, 0.08, 0.16, 0.24 (textured; last cell black)", -3.0, 0.0,
-                    15.0, [&](int column) {
+    rows.push_back({.caption = "dial wheel: turn 0, 0.08, 0.16, 0.24 (textured; last cell black)",
+                    .centreX = -3.0,
+                    .centreY = 0.0,
+                    .halfSize = 15.0,
+                    .draw = [&](int column) {
                         glEnable(GL_TEXTURE_2D);
                         glBindTexture(GL_TEXTURE_2D, textures.pattern);
                         showSeed(random, 52345389);
                         drawDialWheel(random, 0.08 * column, column == 3);
                     }});
-    rows.push_back({"tendril: start 10, 14, 18, 22", 28.0, 0.0, 20.0,
-                    [&](int column) { drawTendril(longWave, 4.0 * column + 10.0); }});
+    rows.push_back({.caption = "tendril: start 10, 14, 18, 22",
+                    .centreX = 28.0,
+                    .centreY = 0.0,
+                    .halfSize = 20.0,
+                    .draw = [&](int column) { drawTendril(longWave, 4.0 * column + 10.0); }});
     rows.push_back(
-        {"stroke ribbons: to 8, 14, 20, 26, barbs on the shadow from count - 8", 14.0, 1.0, 11.0,
-         [&](int column) {
+        {.caption = "stroke ribbons: to 8, 14, 20, 26, barbs on the shadow from count - 8",
+         .centreX = 14.0,
+         .centreY = 1.0,
+         .halfSize = 11.0,
+         .draw = [&](int column) {
              const double to = 8.0 + 6.0 * column;
              showSeed(random, 423444);
              for (int lateral = -2; lateral <= 1; ++lateral) {
@@ -178,24 +195,38 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
                               0.3, lateral, 0.45, -1.0);
              }
          }});
-    rows.push_back({"dotted stroke: phase 0, 0.25, 0.5, 0.75 (side offset 0.5)", 6.0, 1.0, 4.5,
-                    [&](int column) {
+    rows.push_back({.caption = "dotted stroke: phase 0, 0.25, 0.5, 0.75 (side offset 0.5)",
+                    .centreX = 6.0,
+                    .centreY = 1.0,
+                    .halfSize = 4.5,
+                    .draw = [&](int column) {
                         glColor3f(0.1f, 0.1f, 0.1f);
                         strokeRibbon(gentle, 0.0, 20.0, makeVec(0, 0, 0), 0.1, 0.0, 0.2, -1.0);
                         glColor3f(0.7f, 0.1f, 0.05f);
                         dottedStroke(gentle, 0.0, 20.0, 0.25 * column, 0.5);
                     }});
-    rows.push_back({"leaf trail: x 2, 2.6, 3.2, 3.8", 9.0, 1.0, 7.5, [&](int column) {
+    rows.push_back({.caption = "leaf trail: x 2, 2.6, 3.2, 3.8",
+                    .centreX = 9.0,
+                    .centreY = 1.0,
+                    .halfSize = 7.5,
+                    .draw = [&](int column) {
                         glBindTexture(GL_TEXTURE_2D, textures.blob);
                         leafTrail(gentle, 2.0 + 0.6 * column);
                     }});
-    rows.push_back({"sprout trail: alpha 0.4, 0.7, 1 (curl 0); alpha 1, curl -0.7", 5.0, 1.0, 2.0,
-                    [&](int column) {
+    rows.push_back({.caption = "sprout trail: alpha 0.4, 0.7, 1 (curl 0); alpha 1, curl -0.7",
+                    .centreX = 5.0,
+                    .centreY = 1.0,
+                    .halfSize = 2.0,
+                    .draw = [&](int column) {
                         const double alphas[] = {0.4, 0.7, 1.0, 1.0};
                         sproutTrail(crawlerPath, 4.0, 1.5, alphas[column],
                                     column == 3 ? -0.7 : 0.0);
                     }});
-    rows.push_back({"scroll ornament: g 60, 85, 110, 150", 0.0, 0.0, 40.0, [&](int column) {
+    rows.push_back({.caption = "scroll ornament: g 60, 85, 110, 150",
+                    .centreX = 0.0,
+                    .centreY = 0.0,
+                    .halfSize = 40.0,
+                    .draw = [&](int column) {
                         const double growth[] = {60.0, 85.0, 110.0, 150.0};
                         glEnable(GL_TEXTURE_2D);
                         glBindTexture(GL_TEXTURE_2D, textures.pattern);
@@ -204,27 +235,41 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
                         glScaled(0.8, 0.8, 1.0);
                         scrollOrnament(random, growth[column]);
                     }});
-    rows.push_back({"blinking eye: phase 0, 1, 2.7, 2", 0.0, 0.0, 11.0, [&](int column) {
+    rows.push_back({.caption = "blinking eye: phase 0, 1, 2.7, 2",
+                    .centreX = 0.0,
+                    .centreY = 0.0,
+                    .halfSize = 11.0,
+                    .draw = [&](int column) {
                         const double phases[] = {0.0, 1.0, 2.7, 2.0};
                         blinkingEye(random, phases[column]);
                     }});
-    rows.push_back({"track gadget, length 1: phase 0, 0.8, 1.6, -pi/2 (plain half turns)", 0.0, 2.5,
-                    12.5, [&](int column) {
-                        const double phases[] = {0.0, 0.8, 1.6, -M_PI / 2.0};
-                        glEnable(GL_TEXTURE_2D);
-                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
-                        showSeed(random, 52345389);
-                        drawTrackGadget(random, phases[column], 1.0, gadgetScratch);
-                    }});
     rows.push_back(
-        {"track gadget, length 2: phase 0, 0.8, 1.6, 2.4", -7.5, 2.5, 19.0, [&](int column) {
+        {.caption = "track gadget, length 1: phase 0, 0.8, 1.6, -pi/2 (plain half turns)",
+         .centreX = 0.0,
+         .centreY = 2.5,
+         .halfSize = 12.5,
+         .draw = [&](int column) {
+             const double phases[] = {0.0, 0.8, 1.6, -M_PI / 2.0};
              glEnable(GL_TEXTURE_2D);
              glBindTexture(GL_TEXTURE_2D, textures.pattern);
              showSeed(random, 52345389);
-             drawTrackGadget(random, 0.8 * column, 2.0, gadgetScratch);
+             drawTrackGadget(random, phases[column], 1.0, gadgetScratch);
          }});
-    rows.push_back({"tile towers with shadows: k 3, 8; with a glint at t = 5: k 8, 20", 0.0, 2.6,
-                    3.0, [&](int column) {
+    rows.push_back({.caption = "track gadget, length 2: phase 0, 0.8, 1.6, 2.4",
+                    .centreX = -7.5,
+                    .centreY = 2.5,
+                    .halfSize = 19.0,
+                    .draw = [&](int column) {
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                        showSeed(random, 52345389);
+                        drawTrackGadget(random, 0.8 * column, 2.0, gadgetScratch);
+                    }});
+    rows.push_back({.caption = "tile towers with shadows: k 3, 8; with a glint at t = 5: k 8, 20",
+                    .centreX = 0.0,
+                    .centreY = 2.6,
+                    .halfSize = 3.0,
+                    .draw = [&](int column) {
                         const int heights[] = {3, 8, 8, 20};
                         const int k = heights[column];
                         showSeed(random, 23453453);
@@ -241,43 +286,59 @@ std::vector<GalleryRow> galleryRows(const GalleryTextures& textures) {
                             drawTowerGlint(random, k, 5.0);
                         }
                     }});
-    rows.push_back(
-        {"rimmed wheel: turn 0, 0.08, 0.16 (textured); black", 0.0, 0.0, 18.0, [&](int column) {
-             glEnable(GL_TEXTURE_2D);
-             glBindTexture(GL_TEXTURE_2D, textures.pattern);
-             showSeed(random, 52345389);
-             drawRimmedWheel(random, 0.08 * column, column == 3);
-         }});
-    rows.push_back({"wheel arm: phase 0, 1, 2; black", 12.0, 34.0, 37.0, [&](int column) {
+    rows.push_back({.caption = "rimmed wheel: turn 0, 0.08, 0.16 (textured); black",
+                    .centreX = 0.0,
+                    .centreY = 0.0,
+                    .halfSize = 18.0,
+                    .draw = [&](int column) {
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                        showSeed(random, 52345389);
+                        drawRimmedWheel(random, 0.08 * column, column == 3);
+                    }});
+    rows.push_back({.caption = "wheel arm: phase 0, 1, 2; black",
+                    .centreX = 12.0,
+                    .centreY = 34.0,
+                    .halfSize = 37.0,
+                    .draw = [&](int column) {
                         glEnable(GL_TEXTURE_2D);
                         glBindTexture(GL_TEXTURE_2D, textures.pattern);
                         showSeed(random, 12342354);
                         wheelArm(random, column == 3 ? 1.0 : 1.0 * column, column == 3, armLine);
                     }});
-    rows.push_back({"growing wheel arm with wheels: grow 0.7, 0.4, 0; phase 3.1 (lids shut)", 6.0,
-                    12.0, 40.0, [&](int column) {
-                        const double grow[] = {0.7, 0.4, 0.0, 0.0};
-                        glEnable(GL_TEXTURE_2D);
-                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
-                        showSeed(random, 12342354);
-                        growingWheelArm(random, column == 3 ? 3.1 : 1.0, true, grow[column],
-                                        armLine);
-                    }});
-    rows.push_back({"growing wheel arm, its wheel pair: phase 0, 1, 2.6, 3.1", 10.0, 0.0, 7.0,
-                    [&](int column) {
+    rows.push_back(
+        {.caption = "growing wheel arm with wheels: grow 0.7, 0.4, 0; phase 3.1 (lids shut)",
+         .centreX = 6.0,
+         .centreY = 12.0,
+         .halfSize = 40.0,
+         .draw = [&](int column) {
+             const double grow[] = {0.7, 0.4, 0.0, 0.0};
+             glEnable(GL_TEXTURE_2D);
+             glBindTexture(GL_TEXTURE_2D, textures.pattern);
+             showSeed(random, 12342354);
+             growingWheelArm(random, column == 3 ? 3.1 : 1.0, true, grow[column], armLine);
+         }});
+    rows.push_back({.caption = "growing wheel arm, its wheel pair: phase 0, 1, 2.6, 3.1",
+                    .centreX = 10.0,
+                    .centreY = 0.0,
+                    .halfSize = 7.0,
+                    .draw = [&](int column) {
                         const double phases[] = {0.0, 1.0, 2.6, 3.1};
                         glEnable(GL_TEXTURE_2D);
                         glBindTexture(GL_TEXTURE_2D, textures.pattern);
                         showSeed(random, 12342354);
                         growingWheelArm(random, phases[column], true, 0.0, armLine);
                     }});
-    rows.push_back(
-        {"short wheel arm: phase 0, 1, 2 with wheel; without", 20.0, 0.0, 40.0, [&](int column) {
-             glEnable(GL_TEXTURE_2D);
-             glBindTexture(GL_TEXTURE_2D, textures.pattern);
-             showSeed(random, 12342354);
-             shortWheelArm(random, column, column != 3, armLine);
-         }});
+    rows.push_back({.caption = "short wheel arm: phase 0, 1, 2 with wheel; without",
+                    .centreX = 20.0,
+                    .centreY = 0.0,
+                    .halfSize = 40.0,
+                    .draw = [&](int column) {
+                        glEnable(GL_TEXTURE_2D);
+                        glBindTexture(GL_TEXTURE_2D, textures.pattern);
+                        showSeed(random, 12342354);
+                        shortWheelArm(random, column, column != 3, armLine);
+                    }});
     return rows;
 }
 

@@ -40,8 +40,13 @@ NoteWriter writerFor(const NoteEvent& note, int64_t first, int64_t count, float*
     const float pan = std::clamp(note.pan, -1.0f, 1.0f);
     const double total =
         (noteEndFrame(note) - noteFirstFrame(note)) / static_cast<double>(musicRate);
-    return {first, count, left, right, std::min(1.0f, 1.0f - pan), std::min(1.0f, 1.0f + pan),
-            total};
+    return {.first = first,
+            .count = count,
+            .left = left,
+            .right = right,
+            .leftGain = std::min(1.0f, 1.0f - pan),
+            .rightGain = std::min(1.0f, 1.0f + pan),
+            .total = total};
 }
 
 uint32_t noteSeed(const NoteEvent& note) {
@@ -168,37 +173,37 @@ struct MetalVoice {
 MetalVoice metalVoice(Instrument instrument) {
     switch (instrument) {
         case Instrument::closedHat:
-            return {{7217.0, 8630.0, 9905.3, 11460.0, 12850.0, 0.0},
-                    {0.25f, 0.35f, 1.0f, 0.4f, 0.25f, 0.0f},
-                    0.55f,
-                    0.6f,
-                    0.035,
-                    0.032,
-                    7000.0};
+            return {.partials = {7217.0, 8630.0, 9905.3, 11460.0, 12850.0, 0.0},
+                    .partialLevels = {0.25f, 0.35f, 1.0f, 0.4f, 0.25f, 0.0f},
+                    .partialGain = 0.55f,
+                    .noiseLevel = 0.6f,
+                    .decay = 0.035,
+                    .ringDecay = 0.032,
+                    .highPass = 7000.0};
         case Instrument::openHat:
-            return {{7217.0, 8630.0, 9905.3, 11460.0, 12850.0, 0.0},
-                    {0.25f, 0.35f, 1.0f, 0.4f, 0.25f, 0.0f},
-                    0.5f,
-                    0.55f,
-                    0.2,
-                    0.2,
-                    6500.0};
+            return {.partials = {7217.0, 8630.0, 9905.3, 11460.0, 12850.0, 0.0},
+                    .partialLevels = {0.25f, 0.35f, 1.0f, 0.4f, 0.25f, 0.0f},
+                    .partialGain = 0.5f,
+                    .noiseLevel = 0.55f,
+                    .decay = 0.2,
+                    .ringDecay = 0.2,
+                    .highPass = 6500.0};
         case Instrument::ride:
-            return {{2943.0, 4127.0, 5351.0, 9905.3, 11020.0, 6611.0},
-                    {0.45f, 0.3f, 0.2f, 1.0f, 0.3f, 0.15f},
-                    0.3f,
-                    0.2f,
-                    0.5,
-                    0.9,
-                    5000.0};
+            return {.partials = {2943.0, 4127.0, 5351.0, 9905.3, 11020.0, 6611.0},
+                    .partialLevels = {0.45f, 0.3f, 0.2f, 1.0f, 0.3f, 0.15f},
+                    .partialGain = 0.3f,
+                    .noiseLevel = 0.2f,
+                    .decay = 0.5,
+                    .ringDecay = 0.9,
+                    .highPass = 5000.0};
         default:  // crash
-            return {{4410.0, 6870.0, 8130.0, 9905.3, 11240.0, 13570.0},
-                    {0.3f, 0.3f, 0.3f, 1.0f, 0.4f, 0.3f},
-                    0.45f,
-                    0.8f,
-                    1.1,
-                    1.6,
-                    3500.0};
+            return {.partials = {4410.0, 6870.0, 8130.0, 9905.3, 11240.0, 13570.0},
+                    .partialLevels = {0.3f, 0.3f, 0.3f, 1.0f, 0.4f, 0.3f},
+                    .partialGain = 0.45f,
+                    .noiseLevel = 0.8f,
+                    .decay = 1.1,
+                    .ringDecay = 1.6,
+                    .highPass = 3500.0};
     }
 }
 

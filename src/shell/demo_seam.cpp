@@ -1,4 +1,4 @@
-#include "shell/frame_driver.h"
+#include "shell/demo_seam.h"
 
 #include <GL/gl.h>
 
@@ -7,7 +7,7 @@
 
 #include "assets/texture_batch.h"
 #include "demo/demo_start.h"
-#include "demo/upload_contexts.h"
+#include "demo/platform_upload_contexts.h"
 #include "shell/capability_checks.h"
 #include "shell/shell.h"
 

@@ -1,4 +1,4 @@
-#include "demo/upload_contexts.h"
+#include "demo/platform_upload_contexts.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/shell.h"
+#include "shell/main_loop.h"
 
 #include <cstdio>
 #include <string>
@@ -6,7 +6,7 @@
 #include "demo/rehearsal.h"
 #include "demo/show_seek.h"
 #include "shell/capture_text.h"
-#include "shell/frame_driver.h"
+#include "shell/demo_seam.h"
 #include "shell/setup_dialog.h"
 #include "shell/window_context.h"
 #include "shell/window_events.h"
@@ -73,7 +73,7 @@ int runShell(Shell& shell, Demo& demo) {
                         MessageIcon::exclamation);
             return kStartFailedExitCode;
         }
-    } else if (!runSetupDialog(shell)) {
+    } else if (!runSetupDialog(windows, shell.displayModes, shell.settings)) {
         return endProcess(shell, 0);
     }
     shell.timings.enabled = shell.launch.timings;
