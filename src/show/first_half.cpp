@@ -1,6 +1,7 @@
 #include "show/first_half.h"
 
 #include "render/draw_helpers.h"
+#include "show/fixed_state.h"
 
 void beginLayer(const RenderContext& context) {
     resetToCameraView(context);

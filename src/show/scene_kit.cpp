@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/curves.h"
+#include "show/fixed_state.h"
 #include "show/show_camera.h"
 
 SceneFrame sceneFrame(Show& show, RenderContext& context) {

@@ -7,7 +7,8 @@
 
 #include "base/random.h"
 #include "base/vec4.h"
-#include "show/show.h"
+#include "render/render_context.h"
+#include "show/show_record.h"
 
 // The kit both halves draw their scenes with.
 

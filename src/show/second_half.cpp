@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include "render/draw_helpers.h"
+#include "show/fixed_state.h"
 #include "show/second_half_layers.h"
 
 namespace {

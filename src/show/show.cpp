@@ -9,41 +9,10 @@
 #include "render/lit_pass.h"
 #include "render/screen_quad.h"
 #include "show/first_half.h"
+#include "show/fixed_state.h"
 #include "show/second_half.h"
 #include "show/show_camera.h"
 #include "show/show_clock.h"
-
-void cgProfilesOff(RenderContext& context) {
-    cgDisableVertexProfile(context.cg);
-    cgDisableFragmentProfile(context.cg);
-}
-
-void resetDrawState() {
-    glDisable(GL_BLEND);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_COLOR_MATERIAL);
-    glDisable(GL_LIGHT0);
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glDisable(GL_FOG);
-}
-
-void applyShowProjection(const RenderContext& context) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(75.0 + context.fovOffset, 1.0, context.nearPlane, context.farPlane);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-double showTreble(const Show& show) {
-    return clampUnit(show.spectrum[230] - 0.03);
-}
-
-double showBass(const Show& show) {
-    const double b = clampUnit(show.spectrum[2] - 0.2);
-    return b * b;
-}
 
 namespace {
 
