@@ -29,3 +29,6 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/quillastra.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUILLASTRA_DATA_DIR}/quillastra.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+include(${CMAKE_CURRENT_LIST_DIR}/manpages.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/test_show_data.h"
 
@@ -91,6 +92,42 @@ TEST(Capture, ShortVideoHasItsFramesAndTheMusic) {
     EXPECT_EQ(rows, 7);
 }
 
+TEST(Capture, TheEncodingIsTheUsersChoice) {
+    const std::string dir = ::testing::TempDir();
+    const std::string span = " --size 160x90 --fps 10 --from 60 --to 60.5";
+    struct Case {
+        std::string encoding;
+        std::string profileAndPixels;
+    };
+    const Case cases[] = {
+        {"", "High,yuv420p\n"},
+        {"--preset ultrafast --crf 18", "Constrained Baseline,yuv420p\n"},
+        {"--crf 10 --preset medium", "High,yuv420p\n"},
+        {"--crf 40 --preset medium", "High,yuv420p\n"},
+        {"--lossless", "High 4:4:4 Predictive,yuv444p\n"},
+    };
+    std::vector<std::string> sizes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const std::string video = dir + "encoding.mp4";
+        const Outcome run = capture("--video " + video + span + " " + c.encoding);
+        ASSERT_EQ(run.code, 0) << run.errors;
+        EXPECT_EQ(probe(video, "-select_streams v -show_entries stream=profile,pix_fmt"),
+                  c.profileAndPixels);
+        const std::string bytes = readBytes(video);
+        sizes.push_back(bytes);
+        if (!c.encoding.empty()) {
+            continue;
+        }
+        // The default is made to share: its index comes first, so a player
+        // starts before the whole file is in.
+        EXPECT_LT(bytes.find("moov"), bytes.find("mdat"));
+    }
+    // The rate factor is the encoder's: a higher one makes a smaller file.
+    EXPECT_GT(sizes[2].size(), sizes[3].size() * 2);
+    EXPECT_GT(sizes[4].size(), sizes[2].size());
+}
+
 TEST(Capture, ClearErrors) {
     struct Case {
         std::string arguments;
@@ -103,7 +140,7 @@ TEST(Capture, ClearErrors) {
     const std::string video = "--video " + dir + "x.mp4 ";
     const Case cases[] = {
         {"--time soon --out " + dir + "x.png", "", 2, "--time takes seconds"},
-        {"--time 1", "", 2, "usage"},
+        {"--time 1", "", 2, "Usage"},
         {"--video " + dir + "x.mp4 --fps 0", "", 2, "--fps takes"},
         {"--time 1 --size 10x10 --out " + dir + "x.png", "", 2, "--size takes"},
         // Times that never end or mean nothing, sizes and rates past their range.
@@ -126,11 +163,17 @@ TEST(Capture, ClearErrors) {
         {video + "--to 237", "", 2,
          "--to must come no later than the end of the show at 236.8 s of demo time, not '237'"},
         {video + "--from 5 --to 4", "", 2, "--to must come after --from"},
+        {video + "--crf 52", "", 2, "--crf takes a whole number from 0 to 51, not '52'"},
+        {video + "--crf 20.5", "", 2, "--crf takes a whole number"},
+        {video + "--crf -1", "", 2, "--crf takes a whole number"},
+        {video + "--preset turbo", "", 2, "--preset takes one of ultrafast"},
+        {video + "--preset placebo", "", 2, "--preset takes one of ultrafast"},
+        {video + "--lossless --crf 10", "", 2, "--lossless keeps every pixel: it takes no --crf"},
         {"--time 1 --out /nonexistent/x.png", "", 1, "cannot write /nonexistent/x.png"},
         {"--video " + dir + "x.mp4", "PATH=/nonexistent", 1, "ffmpeg is not installed"},
         // A profile or statistics are a span of frames, never one frame.
-        {"--time 1 --profile " + dir + "p.csv" + png, "", 2, "usage"},
-        {"--time 1 --stats " + dir + "s.csv" + png, "", 2, "usage"},
+        {"--time 1 --profile " + dir + "p.csv" + png, "", 2, "Usage"},
+        {"--time 1 --stats " + dir + "s.csv" + png, "", 2, "Usage"},
         {"--profile " + dir + "p.csv --from 239.5 --single-sample", "", 2,
          "end of the show at 239 s"},
     };

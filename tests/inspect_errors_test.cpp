@@ -87,7 +87,7 @@ TEST(InspectErrors, BadArgumentsAndDataSayWhy) {
     writeBytes(dir + "text.mp3", "not MPEG audio\n");
     const std::string svg = " " + dir + "out.svg";
     runCases({
-        {"", 2, "usage: quillastra-inspect COMMAND"},
+        {"", 2, "Usage: quillastra-inspect COMMAND"},
         {"pictures x", 2, "unknown command 'pictures'"},
         {"shapes " + dir + "nan.txt", 2, "usage: quillastra-inspect shapes FILE OUT.svg"},
         {"shapes " + dir + "nan.txt" + svg, 1,

@@ -114,7 +114,7 @@ TEST(InspectTimeline, RefusesWhatItCannotDraw) {
         std::string says;
     };
     const Case cases[] = {
-        {data, 2, "usage"},
+        {data, 2, "Usage"},
         {data + dir + "t.png --every 0", 2, "--every takes seconds"},
         {data + dir + "t.png --every soon", 2, "--every takes seconds"},
         {data + dir + "t.png --size 15x9", 2, "--size takes"},

@@ -87,8 +87,11 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
             line.timings = true;
         } else if (named("--data")) {
             const char* dir = value("--data");
-            if (dir == nullptr || *dir == '\0') {
-                error = "--data needs a directory";
+            // A name that looks like an option is a mistyped command line.
+            if (dir == nullptr || *dir == '\0' || *dir == '-') {
+                error = dir != nullptr && *dir == '-'
+                            ? std::string("--data needs a directory, not '") + dir + "'"
+                            : "--data needs a directory";
                 return false;
             }
             line.dataDirectory = dir;
@@ -119,7 +122,7 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
 }
 
 std::string usageText(const char* programName) {
-    return std::string("usage: ") + programName +
+    return std::string("Usage: ") + programName +
            " [OPTION]...\n"
            "Plays the show: a setup dialog, then the picture and the music until the\n"
            "end or Escape. Any of the choices below skips the dialog.\n"
@@ -137,8 +140,12 @@ std::string usageText(const char* programName) {
            "                      Page Up/Down 30 s, [ and ] mark a span, L loops it\n"
            "  --timings           print how long each step from \"Run\" to the first\n"
            "                      frame took, to standard error\n"
-           "  -h, --help          this text\n"
-           "  --version           the version\n";
+           "  -h, --help          print this help and exit\n"
+           "      --version       print the version and exit\n"
+           "\n"
+           "Exit status: 0 at the end of the show, after Escape, Quit or the close\n"
+           "box; 1 when it cannot start (no display, no window, missing or broken\n"
+           "data, no sound), after its message; 2 for a bad command line.\n";
 }
 
 bool applyCommandLine(const CommandLine& line, const DisplayModeList& modes, Settings& settings) {

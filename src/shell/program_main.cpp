@@ -22,13 +22,14 @@ int runProgram(const Variant& variant, Platform& platform, int argc, const char*
                      usageText(variant.programName).c_str());
         return 2;
     }
-    if (line.help) {
-        std::fputs(usageText(variant.programName).c_str(), stdout);
-        return 0;
-    }
-    if (line.version) {
-        std::printf("%s %s\n", variant.programName, QUILLASTRA_VERSION);
-        return 0;
+    if (line.help || line.version) {
+        if (line.help) {
+            std::fputs(usageText(variant.programName).c_str(), stdout);
+        } else {
+            std::printf("%s %s\n", variant.programName, QUILLASTRA_VERSION);
+        }
+        // An answer lost to a full disk or a closed pipe is a failure.
+        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : kStartFailedExitCode;
     }
 
     const DataLookup data =

@@ -3,6 +3,7 @@
 # the installed programs run from an unrelated directory with nothing telling
 # them where their data is. The capture tool renders a frame; the show opens
 # its window (flags instead of the dialog) and a tap of Escape ends it with 0.
+# The manual pages are installed and render.
 # Usage: install.sh BUILD_DIR [DATA_DIR]
 set -euo pipefail
 
@@ -20,6 +21,21 @@ for file in bin/quillastra bin/quillastra-single-sample bin/quillastra-bake \
 done
 grep -q '^Exec=quillastra$' "$prefix/share/applications/quillastra.desktop" ||
     fail "the desktop entry does not start quillastra"
+
+# Each program's manual page: found by man in the prefix, rendered without a
+# warning, its synopsis and options made from the program's own --help.
+for program in quillastra quillastra-single-sample quillastra-bake quillastra-capture \
+    quillastra-inspect; do
+    page=$(MANPATH="$prefix/share/man" man -w "$program" 2>/dev/null) ||
+        fail "man finds no page of $program in the install"
+    MANWIDTH=100 man --warnings -l "$page" >"$work/man.txt" 2>"$work/man.warnings" ||
+        fail "man cannot render $page"
+    [ ! -s "$work/man.warnings" ] || fail "man warns about $page: $(head -n3 "$work/man.warnings")"
+    grep -q '^SYNOPSIS' "$work/man.txt" || fail "the page of $program has no synopsis"
+    grep -q -- '--version' "$work/man.txt" || fail "the page of $program lists no --version"
+    grep -q "$program 1.0.0" "$work/man.txt" || fail "the page of $program names no version"
+done
+echo "ok: the manual pages of the five programs are installed and render"
 
 mkdir -p "$work/elsewhere"
 cd "$work/elsewhere"

@@ -12,13 +12,29 @@ std::string toolPath(const char* relative) {
     return std::string(tools != nullptr ? tools : "..") + relative;
 }
 
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
 ToolOutcome runTool(const std::string& command, bool keepStandardOutput) {
     const std::string kept = ::testing::TempDir() + "tool-output.txt";
     const std::string streams =
         keepStandardOutput ? " >'" + kept + "' 2>&1" : " >/dev/null 2>'" + kept + "'";
     const int status = std::system((command + streams).c_str());
-    std::ifstream in(kept);
-    std::stringstream text;
-    text << in.rdbuf();
-    return ToolOutcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+    return ToolOutcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(kept)};
+}
+
+ToolStreams runToolStreams(const std::string& command) {
+    const std::string output = ::testing::TempDir() + "tool-stdout.txt";
+    const std::string errors = ::testing::TempDir() + "tool-stderr.txt";
+    const int status = std::system((command + " >'" + output + "' 2>'" + errors + "'").c_str());
+    return ToolStreams{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(output),
+                       readText(errors)};
 }

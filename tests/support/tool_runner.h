@@ -14,3 +14,13 @@ struct ToolOutcome {
 // Runs a shell command line and keeps its standard error, and its standard
 // output too when `keepStandardOutput`.
 ToolOutcome runTool(const std::string& command, bool keepStandardOutput);
+
+struct ToolStreams {
+    int code;  // the exit code; -1 when the command did not exit
+    std::string output;
+    std::string errors;
+};
+
+// Runs a shell command line and keeps its standard output and standard
+// error apart.
+ToolStreams runToolStreams(const std::string& command);

@@ -5,21 +5,55 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "steps.h"
+#include "tool_command_line.h"
 
 std::vector<BakeStep>& bakeSteps() {
     static std::vector<BakeStep> steps;
     return steps;
 }
 
+namespace {
+
+constexpr ToolHelp kHelp = {
+    "quillastra-bake",
+    "Usage: quillastra-bake OUTDIR\n",
+    "Writes the show's data under OUTDIR: every texture, the logo, the four\n"
+    "outline-shape files and the soundtrack (textures/ and music/), the same\n"
+    "bytes on every run. The show and the tools read the data from there.\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "\n"
+    "Exit status: 0 when the data is written, 1 when it cannot be, 2 for a bad\n"
+    "command line.\n",
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quillastra-bake OUTDIR\n");
-        return 2;
+    const char* outDirArgument = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const StandardOption option = standardOption(argv[i]);
+        if (option != StandardOption::none) {
+            return answerStandardOption(kHelp, option);
+        }
+        if (looksLikeOption(argv[i])) {
+            return refuseCommandLine(kHelp, std::string("unknown option '") + argv[i] + "'");
+        }
+        if (outDirArgument != nullptr) {
+            return refuseCommandLine(kHelp,
+                                     std::string("one argument too many: '") + argv[i] + "'");
+        }
+        outDirArgument = argv[i];
     }
-    const std::string outDir = argv[1];
+    if (outDirArgument == nullptr) {
+        return refuseCommandLine(kHelp, "the output directory is missing");
+    }
+    const std::string outDir = outDirArgument;
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
     if (error) {

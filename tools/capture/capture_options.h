@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "video_encoder.h"
+
 // What quillastra-capture was asked to do.
 struct CaptureOptions {
     bool video = false;     // --video
@@ -9,7 +11,8 @@ struct CaptureOptions {
     std::string out;        // --out (frame) or --video (file)
     int width = 1280;
     int height = 720;
-    int fps = 60;
+    int fps = kDefaultFps;
+    VideoEncoding encoding = defaultVideoEncoding();  // --crf, --preset, --lossless
     double from = 0.0;  // demo time of the first video frame, before the end of the show
     double to = -1.0;   // demo time of the last, up to the end; < 0: the end of the show
     bool singleSample = false;
@@ -22,6 +25,8 @@ struct CaptureOptions {
 // frame at --time.
 bool spanOfFrames(const CaptureOptions& options);
 
-// Parses argv; on a bad, missing or out-of-range argument prints why (and the
-// usage) to standard error and returns false.
-bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options);
+// Parses argv; true when the capture is to run. False after --help or
+// --version (answered on standard output) and after a bad, missing or
+// out-of-range argument (why and the usage on standard error), with the exit
+// code in `exitCode`.
+bool parseCaptureOptions(int argc, char** argv, CaptureOptions& options, int& exitCode);

@@ -40,8 +40,9 @@ std::string absolute(const std::string& path) {
 
 int main(int argc, char** argv) {
     CaptureOptions options;
-    if (!parseCaptureOptions(argc, argv, options)) {
-        return 2;
+    int exitCode = 0;
+    if (!parseCaptureOptions(argc, argv, options, exitCode)) {
+        return exitCode;
     }
     // Paths given on the command line are the caller's, before --data moves us.
     options.out = absolute(options.out);

@@ -9,6 +9,7 @@
 
 #include "demo/music_sources.h"
 #include "stop_signals.h"
+#include "video_encoder.h"
 
 namespace {
 
@@ -49,17 +50,12 @@ bool ffmpegAvailable() {
 
 bool openVideoSink(VideoSink& video, const CaptureOptions& options) {
     // Music shorter than the span is padded with silence; the video sets the length.
-    // x264's ultrafast preset at CRF 18 keeps at least the structural
-    // similarity veryfast had at CRF 18 (0.977 against 0.968 on 1280x720
-    // frames of the show) for a quarter of its CPU time, leaving the
-    // rasteriser's threads the cores; the file is about 1.8 times larger.
     const std::string command =
         "ffmpeg -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s " +
         std::to_string(options.width) + "x" + std::to_string(options.height) + " -r " +
         std::to_string(options.fps) + " -i - -ss " + std::to_string(options.from) + " -i " +
-        quoted(musicFile) +
-        " -map 0:v -map 1:a -vf vflip -c:v libx264 -preset ultrafast -crf 18 -pix_fmt yuv420p "
-        "-af apad -c:a aac -b:a 192k -shortest " +
+        quoted(musicFile) + " -map 0:v -map 1:a -vf vflip " +
+        videoEncoderArguments(options.encoding) + " -af apad -c:a aac -b:a 192k -shortest " +
         quoted(options.out);
     video.pipe = startFfmpeg(command);
     return video.pipe != nullptr;

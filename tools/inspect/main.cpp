@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "commands.h"
+#include "tool_command_line.h"
 
 std::vector<InspectCommand>& inspectCommands() {
     static std::vector<InspectCommand> commands;
@@ -12,12 +14,60 @@ std::vector<InspectCommand>& inspectCommands() {
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr, "usage: quillastra-inspect COMMAND ARGS...\ncommands:\n");
+constexpr const char* kUsage =
+    "Usage: quillastra-inspect COMMAND ARGUMENT...\n"
+    "  or:  quillastra-inspect COMMAND --help\n";
+
+// The whole help: the commands are listed from their registrations.
+std::string helpDetails() {
+    std::string text =
+        "Looks inside the show's data with the show's own code: pictures, shapes,\n"
+        "the logo's contours, the show's paths, the music and the whole show on\n"
+        "one sheet. Each command writes a picture (PNG, SVG or PNM) and says\n"
+        "what it found.\n"
+        "\n"
+        "Commands:\n";
     for (const InspectCommand& c : inspectCommands()) {
-        std::fprintf(stderr, "  %-8s %-28s %s\n", c.name, c.usage, c.summary);
+        text += std::string("  ") + c.name + " " + c.usage + "\n      " + c.summary + "\n";
     }
-    return 2;
+    text +=
+        "\n"
+        "  -h, --help     print this help and exit\n"
+        "      --version  print the version and exit\n"
+        "\n"
+        "Exit status: 0 when the picture is written, 1 or 2 when the input cannot\n"
+        "be read or the output written, 2 for a bad command line.\n";
+    return text;
+}
+
+// A command whose usage names no option takes none: an argument of it that
+// looks like one is refused rather than taken for a file name.
+bool takesOptions(const InspectCommand& command) {
+    return std::strstr(command.usage, "--") != nullptr;
+}
+
+int runCommand(const InspectCommand& command, int argc, char** argv) {
+    const std::string usage =
+        std::string("Usage: quillastra-inspect ") + command.name + " " + command.usage + "\n";
+    const std::string program = std::string("quillastra-inspect ") + command.name;
+    const std::string details = std::string(command.summary) + "\n";
+    const ToolHelp help{program.c_str(), usage.c_str(), details.c_str()};
+    for (int i = 0; i < argc; ++i) {
+        const StandardOption option = standardOption(argv[i]);
+        if (option != StandardOption::none) {
+            return answerStandardOption(help, option);
+        }
+        if (looksLikeOption(argv[i]) && !takesOptions(command)) {
+            return refuseCommandLine(help, std::string("unknown option '") + argv[i] + "'");
+        }
+    }
+    const int code = command.run(argc, argv);
+    // What the commands print is part of their result too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fprintf(stderr, "quillastra-inspect: cannot write standard output\n");
+        return code != 0 ? code : 1;
+    }
+    return code;
 }
 
 }  // namespace
@@ -27,20 +77,21 @@ int main(int argc, char** argv) {
               [](const InspectCommand& a, const InspectCommand& b) {
                   return std::strcmp(a.name, b.name) < 0;
               });
+    const std::string details = helpDetails();
+    const ToolHelp help{"quillastra-inspect", kUsage, details.c_str()};
     if (argc < 2) {
-        return usage();
+        return refuseCommandLine(help, "no command given");
+    }
+    const StandardOption option = standardOption(argv[1]);
+    if (option != StandardOption::none) {
+        return answerStandardOption(help, option);
     }
     for (const InspectCommand& c : inspectCommands()) {
         if (std::strcmp(argv[1], c.name) == 0) {
-            const int code = c.run(argc - 2, argv + 2);
-            // What the commands print is part of their result too.
-            if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-                std::fprintf(stderr, "quillastra-inspect: cannot write standard output\n");
-                return code != 0 ? code : 1;
-            }
-            return code;
+            return runCommand(c, argc - 2, argv + 2);
         }
     }
-    std::fprintf(stderr, "quillastra-inspect: unknown command '%s'\n", argv[1]);
-    return usage();
+    return refuseCommandLine(
+        help, std::string(looksLikeOption(argv[1]) ? "unknown option '" : "unknown command '") +
+                  argv[1] + "'");
 }

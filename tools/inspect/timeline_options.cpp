@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tool_command_line.h"
+
 namespace {
 
 bool number(const char* text, double& value) {
@@ -13,7 +15,7 @@ bool number(const char* text, double& value) {
 }
 
 bool reject(const char* what, const char* value) {
-    std::fprintf(stderr, "quillastra-inspect: %s '%s'\nusage: quillastra-inspect timeline %s\n",
+    std::fprintf(stderr, "quillastra-inspect: %s '%s'\nUsage: quillastra-inspect timeline %s\n",
                  what, value, kTimelineUsage);
     return false;
 }
@@ -24,7 +26,7 @@ bool parseTimelineOptions(int argc, char** argv, TimelineOptions& options) {
     int positional = 0;
     for (int i = 0; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strncmp(arg, "--", 2) != 0) {
+        if (!looksLikeOption(arg)) {
             if (positional == 0) {
                 options.dataDir = arg;
             } else if (positional == 1) {
@@ -36,7 +38,7 @@ bool parseTimelineOptions(int argc, char** argv, TimelineOptions& options) {
             continue;
         }
         if (i + 1 >= argc) {
-            return reject("missing value for", arg);
+            return reject("missing value or unknown option", arg);
         }
         const char* value = argv[++i];
         double v = 0.0;
@@ -67,7 +69,7 @@ bool parseTimelineOptions(int argc, char** argv, TimelineOptions& options) {
         }
     }
     if (positional != 2) {
-        std::fprintf(stderr, "usage: quillastra-inspect timeline %s\n", kTimelineUsage);
+        std::fprintf(stderr, "Usage: quillastra-inspect timeline %s\n", kTimelineUsage);
         return false;
     }
     if (options.to >= 0.0 && options.to < options.from) {
