@@ -1,4 +1,4 @@
-// The command-line habits all five programs share: --help on standard output
+// The command-line habits all the programs share: --help on standard output
 // with exit 0, --version, usage on standard error with exit 2 for a wrong
 // argument, and an argument that looks like an option never taken for a
 // file or directory name.
@@ -23,6 +23,9 @@ const Program kPrograms[] = {
     {"quillastra-bake", "/tools/bake/quillastra-bake"},
     {"quillastra-capture", "/tools/capture/quillastra-capture"},
     {"quillastra-inspect", "/tools/inspect/quillastra-inspect"},
+#if QUILLASTRA_LAYER_CAPTURE
+    {"quillastra-layer-capture", "/tools/layer_capture/quillastra-layer-capture"},
+#endif
 };
 
 // An empty directory of its own for the programs to run in, so that a file
@@ -94,6 +97,9 @@ TEST(CommandLines, OptionLikeArgumentsAreNeverFileNames) {
         {kPrograms[4], "paths --out.svg", "unknown option '--out.svg'"},
         {kPrograms[4], "timeline data -t.png", "'-t.png'"},
         {kPrograms[4], "--paths x.svg", "unknown option '--paths'"},
+#if QUILLASTRA_LAYER_CAPTURE
+        {kPrograms[5], "--out --data 10", "--out takes a directory name, not '--data'"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program.name) + " " + c.arguments);

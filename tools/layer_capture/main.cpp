@@ -17,12 +17,29 @@
 #include "demo/demo_start.h"
 #include "platform/data_directory.h"
 #include "show_session.h"
+#include "tool_command_line.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: quillastra-layer-capture --out DIR [--size WxH] [--single-sample] [--data DIR] T...\n"
-    "       writes DIR/frame-T.png, the frame at show time T (-3 to 300), for each T\n";
+constexpr ToolHelp kHelp = {
+    "quillastra-layer-capture",
+    "Usage: quillastra-layer-capture --out DIR [OPTION]... T...\n",
+    "Draws the show's frames through the GL 1.x layer over OpenGL ES 3 (no\n"
+    "display), as the browser build draws them: DIR/frame-T.png, the frame at\n"
+    "show time T (seconds from -3 to 300), for each T, as quillastra-capture\n"
+    "--time T draws it with the desktop driver.\n"
+    "\n"
+    "  --out DIR         the directory the pictures go to (it must exist)\n"
+    "  --size WxH        the picture size, from 16x16 to 8192x8192 (default\n"
+    "                    1280x720)\n"
+    "  --single-sample   the single-sample program's frames\n"
+    "  --data DIR        the data directory (looked for as the show looks)\n"
+    "  -h, --help        print this help and exit\n"
+    "      --version     print the version and exit\n"
+    "\n"
+    "Exit status: 0 when every picture is written, 1 when one cannot be, 2 for a\n"
+    "bad command line.\n",
+};
 
 struct Options {
     std::string outDir;
@@ -33,8 +50,8 @@ struct Options {
     std::vector<std::string> times;
 };
 
-bool reject(const char* what, const char* value) {
-    std::fprintf(stderr, "quillastra-layer-capture: %s '%s'\n%s", what, value, kUsage);
+bool reject(const std::string& why) {
+    refuseCommandLine(kHelp, why);
     return false;
 }
 
@@ -56,34 +73,42 @@ bool size(const char* text, int& width, int& height) {
            width >= 16 && height >= 16 && width <= 8192 && height <= 8192;
 }
 
-bool parse(int argc, char** argv, Options& options) {
+// Parses the command line; false with `exitCode` set when the program ends
+// here (--help, --version or a wrong argument).
+bool parse(int argc, char** argv, Options& options, int& exitCode) {
+    exitCode = kBadCommandLine;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--single-sample") == 0) {
+        const StandardOption standard = standardOption(arg);
+        double t = 0.0;
+        if (standard != StandardOption::none) {
+            exitCode = answerStandardOption(kHelp, standard);
+            return false;
+        } else if (std::strcmp(arg, "--single-sample") == 0) {
             options.singleSample = true;
-        } else if (std::strncmp(arg, "--", 2) != 0) {
-            double t = 0.0;
-            if (!showTime(arg, t)) {
-                return reject("a show time is seconds from -3 to 300, not", arg);
-            }
-            options.times.emplace_back(arg);
+        } else if (showTime(arg, t)) {
+            options.times.emplace_back(arg);  // a show time, negative ones too
+        } else if (!looksLikeOption(arg)) {
+            return reject(std::string("a show time is seconds from -3 to 300, not '") + arg + "'");
         } else if (i + 1 >= argc) {
-            return reject("missing value or unknown argument", arg);
-        } else if (std::strcmp(arg, "--out") == 0) {
-            options.outDir = argv[++i];
+            return reject(std::string("missing value or unknown argument '") + arg + "'");
+        } else if (std::strcmp(arg, "--out") == 0 || std::strcmp(arg, "--data") == 0) {
+            const char* value = argv[++i];
+            if (looksLikeOption(value) || *value == '\0') {
+                return reject(std::string(arg) + " takes a directory name, not '" + value + "'");
+            }
+            (arg[2] == 'o' ? options.outDir : options.dataDir) = value;
         } else if (std::strcmp(arg, "--size") == 0) {
             if (!size(argv[++i], options.width, options.height)) {
-                return reject("--size takes WxH from 16x16 to 8192x8192, not", argv[i]);
+                return reject(std::string("--size takes WxH from 16x16 to 8192x8192, not '") +
+                              argv[i] + "'");
             }
-        } else if (std::strcmp(arg, "--data") == 0) {
-            options.dataDir = argv[++i];
         } else {
-            return reject("unknown argument", arg);
+            return reject(std::string("unknown argument '") + arg + "'");
         }
     }
     if (options.outDir.empty() || options.times.empty()) {
-        std::fprintf(stderr, "%s", kUsage);
-        return false;
+        return reject(options.outDir.empty() ? "--out DIR is needed" : "no show time given");
     }
     return true;
 }
@@ -92,8 +117,9 @@ bool parse(int argc, char** argv, Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!parse(argc, argv, options)) {
-        return 2;
+    int exitCode = 0;
+    if (!parse(argc, argv, options, exitCode)) {
+        return exitCode;
     }
     const std::filesystem::path out = std::filesystem::absolute(options.outDir);
     std::error_code unknown;
