@@ -137,10 +137,13 @@ TEST(CommandLines, EveryInspectCommandHasItsOwnHelp) {
         EXPECT_TRUE(startsWith(help.output, "Usage: quillastra-inspect " + command + " "))
             << help.output;
         EXPECT_EQ(help.errors, "");
-        const ToolStreams refused = run(inspect, command + " --frobnicate", dir);
-        EXPECT_EQ(refused.code, 2);
-        EXPECT_NE(refused.errors.find("Usage: quillastra-inspect " + command), std::string::npos)
-            << refused.errors;
+        for (const char* wrong : {" --frobnicate", "", " a b c d"}) {
+            const ToolStreams refused = run(inspect, command + wrong, dir);
+            EXPECT_EQ(refused.code, 2) << wrong;
+            EXPECT_NE(refused.errors.find("Usage: quillastra-inspect " + command),
+                      std::string::npos)
+                << wrong << ": " << refused.errors;
+        }
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 }

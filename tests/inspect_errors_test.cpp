@@ -89,7 +89,8 @@ TEST(InspectErrors, BadArgumentsAndDataSayWhy) {
     runCases({
         {"", 2, "Usage: quillastra-inspect COMMAND"},
         {"pictures x", 2, "unknown command 'pictures'"},
-        {"shapes " + dir + "nan.txt", 2, "usage: quillastra-inspect shapes FILE OUT.svg"},
+        {"shapes " + dir + "nan.txt", 2,
+         "shapes: takes 2 arguments, not 1\nUsage: quillastra-inspect shapes FILE OUT.svg"},
         {"shapes " + dir + "nan.txt" + svg, 1,
          "shapes: " + dir +
              "nan.txt is not an outline-shape file the show can load: shape 0, "

@@ -5,6 +5,8 @@
 
 // One subcommand of quillastra-inspect: `quillastra-inspect NAME ARGS...`.
 // run receives the arguments after NAME and returns the process exit code.
+// A command whose usage names no option is run only with as many arguments
+// as its usage has words.
 struct InspectCommand {
     const char* name;
     const char* usage;  // its arguments, for the help text

@@ -218,11 +218,7 @@ void drawShapes(Canvas& sheet, const ContactSources& sources, int top) {
     }
 }
 
-int runContact(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quillastra-inspect contact DATADIR OUT.png\n");
-        return 2;
-    }
+int runContact(int, char** argv) {
     ContactSources sources;
     if (!loadContactSources(argv[0], sources)) {
         return 1;

@@ -361,11 +361,7 @@ void drawCell(const GalleryRow& row, int column, int rowIndex, int rowCount) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-int runEffects(int argc, char** argv) {
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: quillastra-inspect effects OUT.png\n");
-        return 2;
-    }
+int runEffects(int, char** argv) {
     GalleryTextures textures;
     const std::vector<GalleryRow> rows = galleryRows(textures);
     const int rowCount = static_cast<int>(rows.size());

@@ -143,11 +143,7 @@ std::string decimal(double value, int places) {
     return text;
 }
 
-int runFill(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quillastra-inspect fill PROFILE OUT.png\n");
-        return 2;
-    }
+int runFill(int, char** argv) {
     FillProfile profile;
     std::string error;
     if (!readProfile(argv[0], profile, error)) {

@@ -12,11 +12,7 @@ int fail(int32_t code) {
     return 2;
 }
 
-int runJpeg(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quillastra-inspect jpeg IN.jpg OUT.pnm\n");
-        return 2;
-    }
+int runJpeg(int, char** argv) {
     JpegFileReader reader;
     if (!reader.open(argv[0])) {
         std::fprintf(stderr, "jpeg: cannot open %s\n", argv[0]);

@@ -11,11 +11,7 @@
 
 namespace {
 
-int runLogo(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quillastra-inspect logo FILE OUT.svg\n");
-        return 2;
-    }
+int runLogo(int, char** argv) {
     std::vector<uint8_t> rgb;
     int width = 0;
     int height = 0;

@@ -186,11 +186,7 @@ void printSections(const Summary& s, double duration) {
     }
 }
 
-int runMusic(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quillastra-inspect music FILE OUT.png\n");
-        return 2;
-    }
+int runMusic(int, char** argv) {
     DecodedAudio audio;
     std::string error;
     if (!decodeMp3Mono(argv[0], audio, error)) {

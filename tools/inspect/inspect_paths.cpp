@@ -60,11 +60,7 @@ std::vector<Group> groupsOf(const ShowPaths& paths) {
     return groups;
 }
 
-int runPaths(int argc, char** argv) {
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: quillastra-inspect paths OUT.svg\n");
-        return 2;
-    }
+int runPaths(int, char** argv) {
     auto paths = std::make_unique<ShowPaths>();
     RandomGenerator generator;
     generateShowPaths(*paths, generator);

@@ -26,11 +26,7 @@ int listBaseFor(const std::string& fileName) {
     return -1;
 }
 
-int runShapes(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quillastra-inspect shapes FILE OUT.svg\n");
-        return 2;
-    }
+int runShapes(int, char** argv) {
     ShapeFile file;
     std::string reason;
     if (!readShapeFile(argv[0], file, reason)) {

@@ -46,6 +46,15 @@ bool takesOptions(const InspectCommand& command) {
     return std::strstr(command.usage, "--") != nullptr;
 }
 
+// The arguments a command without options takes: the words of its usage.
+int argumentCount(const InspectCommand& command) {
+    int words = 0;
+    for (const char* at = command.usage; *at != '\0'; ++at) {
+        words += *at != ' ' && (at == command.usage || at[-1] == ' ');
+    }
+    return words;
+}
+
 int runCommand(const InspectCommand& command, int argc, char** argv) {
     const std::string usage =
         std::string("Usage: quillastra-inspect ") + command.name + " " + command.usage + "\n";
@@ -60,6 +69,12 @@ int runCommand(const InspectCommand& command, int argc, char** argv) {
         if (looksLikeOption(argv[i]) && !takesOptions(command)) {
             return refuseCommandLine(help, std::string("unknown option '") + argv[i] + "'");
         }
+    }
+    if (!takesOptions(command) && argc != argumentCount(command)) {
+        return refuseCommandLine(
+            help, "takes " + std::to_string(argumentCount(command)) +
+                      (argumentCount(command) == 1 ? " argument" : " arguments") + ", not " +
+                      std::to_string(argc));
     }
     const int code = command.run(argc, argv);
     // What the commands print is part of their result too.
