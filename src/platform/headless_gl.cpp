@@ -1,5 +1,7 @@
 #include "platform/headless_gl.h"
 
+#include "platform/headless_resolve.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -144,6 +146,9 @@ bool openHeadless(HeadlessGl& gl, int width, int height, int samples, bool es, c
     keepDriverLibrariesLoaded();
     gl.width = width;
     gl.height = height;
+    if (!openResolveTarget(gl)) {
+        return fail("no framebuffer object to resolve the samples into");
+    }
     return true;
 }
 
@@ -160,6 +165,7 @@ bool openHeadlessGles(HeadlessGl& gl, int width, int height, int samples, const 
 void closeHeadlessGl(HeadlessGl& gl) {
     if (gl.display != nullptr) {
         EGLDisplay display = static_cast<EGLDisplay>(gl.display);
+        closeResolveTarget(gl);
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (gl.surface != nullptr) {
             eglDestroySurface(display, static_cast<EGLSurface>(gl.surface));

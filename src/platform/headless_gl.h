@@ -12,6 +12,10 @@ struct HeadlessGl {
     int height = 0;
     int samples = 0;  // what the pbuffer really has
     bool es = false;  // an OpenGL ES 3 context
+    // With samples: the single-sample framebuffer a frame is resolved into
+    // to be read (platform/headless_resolve.h).
+    unsigned resolveFramebuffer = 0;
+    unsigned resolveRenderbuffer = 0;
 };
 
 // Opens a context with a width x height pbuffer of `samples` samples, falling
@@ -23,6 +27,15 @@ bool openHeadlessGl(HeadlessGl& gl, int width, int height, int samples, const ch
 bool openHeadlessGles(HeadlessGl& gl, int width, int height, int samples, const char** error);
 
 void closeHeadlessGl(HeadlessGl& gl);
+
+// Reading the picture as a window would show it: with a multisampled
+// pbuffer, averages the samples of what is drawn so far into a single-sample
+// framebuffer and reads from that until unbindResolvedFrame (Mesa's
+// surfaceless pbuffer is otherwise read one sample a pixel). Without
+// samples reads stay on the pbuffer. The caller makes sure the drawing has
+// reached the context first (the GL layer holds its batches until a flush).
+void bindResolvedFrame(const HeadlessGl& gl);
+void unbindResolvedFrame(const HeadlessGl& gl);
 
 // Another context on gl's display, sharing nothing with gl's, for a loading
 // thread; null when EGL refuses one. It has no surface:

@@ -19,7 +19,7 @@ const width = 320;
 const height = 180;
 // Mean absolute error (levels of 255) and share of pixels off by more than 32.
 const limits = {
-  multisample: { mean: 15, far: 0.2 },
+  multisample: { mean: 6, far: 0.08 },
   single: { mean: 3.5, far: 0.03 },
 };
 

@@ -141,7 +141,12 @@ double showTimeAtEnd(ShowSession& s) {
 
 void readFrame(const ShowSession& s, std::vector<uint8_t>& pixels, int channels) {
     pixels.resize(static_cast<size_t>(s.gl.width) * s.gl.height * channels);
+    // The four-sample frame as the window shows it, its samples averaged:
+    // everything drawn (the layer's batches too) goes to the context first.
+    glFlush();
+    bindResolvedFrame(s.gl);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, s.gl.width, s.gl.height, channels == 4 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE,
                  pixels.data());
+    unbindResolvedFrame(s.gl);
 }

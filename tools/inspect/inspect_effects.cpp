@@ -388,8 +388,10 @@ int runEffects(int, char** argv) {
     }
     glFinish();
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 3);
+    bindResolvedFrame(gl);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    unbindResolvedFrame(gl);
     closeHeadlessGl(gl);
     if (!writePng(argv[0], pixels.data(), width, height, 3, true)) {
         std::fprintf(stderr, "quillastra-inspect: cannot write %s\n", argv[0]);
