@@ -1,43 +1,14 @@
 #include "platform/headless_resolve.h"
 
 #include <EGL/egl.h>
-#include <GL/gl.h>
-#include <GL/glext.h>
+
+#include "platform/framebuffer_calls.h"
 
 namespace {
 
-// The framebuffer-object calls of OpenGL 3 and OpenGL ES 3 (the same names,
-// enums and signatures in both), from the current context's driver.
-struct FramebufferCalls {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
-};
-
-template <typename Function>
-bool find(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(eglGetProcAddress(name));
-    return function != nullptr;
-}
-
-bool findFramebufferCalls(FramebufferCalls& f) {
-    return find(f.genFramebuffers, "glGenFramebuffers") &&
-           find(f.deleteFramebuffers, "glDeleteFramebuffers") &&
-           find(f.bindFramebuffer, "glBindFramebuffer") &&
-           find(f.genRenderbuffers, "glGenRenderbuffers") &&
-           find(f.deleteRenderbuffers, "glDeleteRenderbuffers") &&
-           find(f.bindRenderbuffer, "glBindRenderbuffer") &&
-           find(f.renderbufferStorage, "glRenderbufferStorage") &&
-           find(f.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
-           find(f.checkFramebufferStatus, "glCheckFramebufferStatus") &&
-           find(f.blitFramebuffer, "glBlitFramebuffer");
+bool findEglFramebufferCalls(FramebufferCalls& f) {
+    return findFramebufferCalls(
+        f, [](const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); });
 }
 
 }  // namespace
@@ -47,7 +18,7 @@ bool openResolveTarget(HeadlessGl& gl) {
         return true;
     }
     FramebufferCalls f;
-    if (!findFramebufferCalls(f)) {
+    if (!findEglFramebufferCalls(f)) {
         return false;
     }
     GLuint framebuffer = 0;
@@ -57,7 +28,7 @@ bool openResolveTarget(HeadlessGl& gl) {
     f.bindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     // The pbuffer's own format: a resolving blit in OpenGL ES copies only
     // between equal formats.
-    f.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, gl.width, gl.height);
+    f.renderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_RGBA8, gl.width, gl.height);
     f.bindRenderbuffer(GL_RENDERBUFFER, 0);
     f.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     f.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
@@ -73,7 +44,8 @@ bool openResolveTarget(HeadlessGl& gl) {
 
 void closeResolveTarget(HeadlessGl& gl) {
     FramebufferCalls f;
-    if ((gl.resolveFramebuffer == 0 && gl.resolveRenderbuffer == 0) || !findFramebufferCalls(f)) {
+    if ((gl.resolveFramebuffer == 0 && gl.resolveRenderbuffer == 0) ||
+        !findEglFramebufferCalls(f)) {
         return;
     }
     const GLuint framebuffer = gl.resolveFramebuffer;
@@ -86,7 +58,7 @@ void closeResolveTarget(HeadlessGl& gl) {
 
 void bindResolvedFrame(const HeadlessGl& gl) {
     FramebufferCalls f;
-    if (gl.resolveFramebuffer == 0 || !findFramebufferCalls(f)) {
+    if (gl.resolveFramebuffer == 0 || !findEglFramebufferCalls(f)) {
         return;
     }
     // A blit is cut by the scissor box, as drawing is.
@@ -107,7 +79,7 @@ void bindResolvedFrame(const HeadlessGl& gl) {
 
 void unbindResolvedFrame(const HeadlessGl& gl) {
     FramebufferCalls f;
-    if (gl.resolveFramebuffer == 0 || !findFramebufferCalls(f)) {
+    if (gl.resolveFramebuffer == 0 || !findEglFramebufferCalls(f)) {
         return;
     }
     f.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);

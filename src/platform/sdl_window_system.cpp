@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/framebuffer_calls.h"
 #include "platform/key_map.h"
 #include "platform/sdl_state.h"
 #include "platform/window_system.h"
@@ -52,40 +53,14 @@ bool hasToken(const char* list, const char* name) {
     return false;
 }
 
-struct FramebufferFunctions {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC renderbufferStorageMultisample = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-};
-
-template <typename Function>
-bool resolve(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-    return function != nullptr;
-}
-
-bool resolveFramebufferFunctions(FramebufferFunctions& f) {
+bool resolveFramebufferCalls(FramebufferCalls& f) {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const bool core = version != nullptr && std::atoi(version) >= 3;
     if (!core && !hasToken(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
                            "GL_ARB_framebuffer_object")) {
         return false;
     }
-    return resolve(f.genFramebuffers, "glGenFramebuffers") &&
-           resolve(f.deleteFramebuffers, "glDeleteFramebuffers") &&
-           resolve(f.bindFramebuffer, "glBindFramebuffer") &&
-           resolve(f.genRenderbuffers, "glGenRenderbuffers") &&
-           resolve(f.deleteRenderbuffers, "glDeleteRenderbuffers") &&
-           resolve(f.bindRenderbuffer, "glBindRenderbuffer") &&
-           resolve(f.renderbufferStorageMultisample, "glRenderbufferStorageMultisample") &&
-           resolve(f.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
-           resolve(f.checkFramebufferStatus, "glCheckFramebufferStatus");
+    return findFramebufferCalls(f, [](const char* name) { return SDL_GL_GetProcAddress(name); });
 }
 
 bool translateEvent(const SDL_Event& e, WindowEvent& event) {
@@ -363,14 +338,14 @@ bool sdlMakeLoaderCurrent(void*, void* context) {
 }
 
 bool sdlHasFramebufferObjects(void*) {
-    FramebufferFunctions functions;
-    return resolveFramebufferFunctions(functions);
+    FramebufferCalls functions;
+    return resolveFramebufferCalls(functions);
 }
 
 OffscreenTarget sdlCreateFramebuffer(void*, int width, int height, int samples) {
     OffscreenTarget target;
-    FramebufferFunctions f;
-    if (width <= 0 || height <= 0 || !resolveFramebufferFunctions(f)) {
+    FramebufferCalls f;
+    if (width <= 0 || height <= 0 || !resolveFramebufferCalls(f)) {
         return target;
     }
     if (samples > 0) {
