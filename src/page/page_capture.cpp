@@ -2,17 +2,9 @@
 
 #include "gl1/opengl.h"
 
-#include <cmath>
-
-#include "demo/show_seek.h"
+#include "demo/fixed_steps.h"
 #include "demo/show_start.h"
 #include "page/page_canvas.h"
-
-namespace {
-
-constexpr int64_t kTicksPerSecond = 1000000000;
-
-}  // namespace
 
 bool startPageCapture(PageCapture& c, int width, int height, std::string& error) {
     WebCanvasRequest request;
@@ -40,23 +32,15 @@ bool startPageCapture(PageCapture& c, int width, int height, std::string& error)
     c.music.time = &c.state.demo.demoTime;
     c.source = clockedMusicSource(c.music);
     c.state.music = &c.source;
-    c.state.counter = CounterSource{&c.ticks, [](void* t) { return *static_cast<int64_t*>(t); },
-                                    [](void*) { return kTicksPerSecond; }};
+    c.state.counter = fixedStepCounter(c.ticks);
     startDemoClock(c.state);
     return true;
 }
 
 void drawCaptureFrame(PageCapture& c, double showTime) {
-    advanceNearShowTime(c.state, showTime);
-    drawNextCaptureFrame(c, stepToShowTime(c.state, showTime));
+    drawAtShowTime(c.state, c.ticks, c.closing, *c.variant, showTime);
 }
 
 void drawNextCaptureFrame(PageCapture& c, double step) {
-    // The clock record restarts where the undrawn steps left the demo time.
-    const double demoTime = c.state.demo.demoTime;
-    resetClock(c.state.clock, c.state.counter);
-    c.state.clock.lastClock = readClock(c.state.clock, c.state.counter);
-    c.state.demo.demoTime = demoTime;
-    c.ticks += std::llround(step * kTicksPerSecond);
-    stepFrame(c.state, c.closing, *c.variant);
+    drawFixedStep(c.state, c.ticks, c.closing, *c.variant, step);
 }

@@ -1,7 +1,5 @@
 #include "platform/headless_gl.h"
 
-#include "platform/headless_resolve.h"
-
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
@@ -146,7 +144,7 @@ bool openHeadless(HeadlessGl& gl, int width, int height, int samples, bool es, c
     keepDriverLibrariesLoaded();
     gl.width = width;
     gl.height = height;
-    if (!openResolveTarget(gl)) {
+    if (gl.samples > 0 && !openResolveTarget(gl.resolve, width, height)) {
         return fail("no framebuffer object to resolve the samples into");
     }
     return true;
@@ -165,7 +163,7 @@ bool openHeadlessGles(HeadlessGl& gl, int width, int height, int samples, const 
 void closeHeadlessGl(HeadlessGl& gl) {
     if (gl.display != nullptr) {
         EGLDisplay display = static_cast<EGLDisplay>(gl.display);
-        closeResolveTarget(gl);
+        closeResolveTarget(gl.resolve);
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (gl.surface != nullptr) {
             eglDestroySurface(display, static_cast<EGLSurface>(gl.surface));
@@ -198,4 +196,12 @@ void destroyHeadlessLoaderContext(const HeadlessGl& gl, void* context) {
     if (context != nullptr) {
         eglDestroyContext(static_cast<EGLDisplay>(gl.display), static_cast<EGLContext>(context));
     }
+}
+
+void bindResolvedFrame(const HeadlessGl& gl) {
+    bindResolveTarget(gl.resolve);
+}
+
+void unbindResolvedFrame(const HeadlessGl& gl) {
+    unbindResolveTarget(gl.resolve);
 }

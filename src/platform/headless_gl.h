@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/headless_resolve.h"
+
 // An off-screen OpenGL context with no display: EGL on Mesa's surfaceless
 // platform, compatibility profile (or OpenGL ES 3, for the GL layer), drawing
 // into a pbuffer. Used by the tests and by the capture tool.
@@ -13,9 +15,8 @@ struct HeadlessGl {
     int samples = 0;  // what the pbuffer really has
     bool es = false;  // an OpenGL ES 3 context
     // With samples: the single-sample framebuffer a frame is resolved into
-    // to be read (platform/headless_resolve.h).
-    unsigned resolveFramebuffer = 0;
-    unsigned resolveRenderbuffer = 0;
+    // to be read.
+    ResolveTarget resolve;
 };
 
 // Opens a context with a width x height pbuffer of `samples` samples, falling

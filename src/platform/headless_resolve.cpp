@@ -13,10 +13,7 @@ bool findEglFramebufferCalls(FramebufferCalls& f) {
 
 }  // namespace
 
-bool openResolveTarget(HeadlessGl& gl) {
-    if (gl.samples == 0) {
-        return true;
-    }
+bool openResolveTarget(ResolveTarget& target, int width, int height) {
     FramebufferCalls f;
     if (!findEglFramebufferCalls(f)) {
         return false;
@@ -28,37 +25,35 @@ bool openResolveTarget(HeadlessGl& gl) {
     f.bindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     // The pbuffer's own format: a resolving blit in OpenGL ES copies only
     // between equal formats.
-    f.renderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_RGBA8, gl.width, gl.height);
+    f.renderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_RGBA8, width, height);
     f.bindRenderbuffer(GL_RENDERBUFFER, 0);
     f.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     f.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
     const bool complete = f.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     f.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl.resolveFramebuffer = framebuffer;
-    gl.resolveRenderbuffer = renderbuffer;
+    target = ResolveTarget{
+        .framebuffer = framebuffer, .renderbuffer = renderbuffer, .width = width, .height = height};
     if (!complete) {
-        closeResolveTarget(gl);
+        closeResolveTarget(target);
     }
     return complete;
 }
 
-void closeResolveTarget(HeadlessGl& gl) {
+void closeResolveTarget(ResolveTarget& target) {
     FramebufferCalls f;
-    if ((gl.resolveFramebuffer == 0 && gl.resolveRenderbuffer == 0) ||
-        !findEglFramebufferCalls(f)) {
+    if ((target.framebuffer == 0 && target.renderbuffer == 0) || !findEglFramebufferCalls(f)) {
         return;
     }
-    const GLuint framebuffer = gl.resolveFramebuffer;
-    const GLuint renderbuffer = gl.resolveRenderbuffer;
+    const GLuint framebuffer = target.framebuffer;
+    const GLuint renderbuffer = target.renderbuffer;
     f.deleteFramebuffers(1, &framebuffer);
     f.deleteRenderbuffers(1, &renderbuffer);
-    gl.resolveFramebuffer = 0;
-    gl.resolveRenderbuffer = 0;
+    target = ResolveTarget{};
 }
 
-void bindResolvedFrame(const HeadlessGl& gl) {
+void bindResolveTarget(const ResolveTarget& target) {
     FramebufferCalls f;
-    if (gl.resolveFramebuffer == 0 || !findEglFramebufferCalls(f)) {
+    if (target.framebuffer == 0 || !findEglFramebufferCalls(f)) {
         return;
     }
     // A blit is cut by the scissor box, as drawing is.
@@ -67,19 +62,19 @@ void bindResolvedFrame(const HeadlessGl& gl) {
         glDisable(GL_SCISSOR_TEST);
     }
     f.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    f.bindFramebuffer(GL_DRAW_FRAMEBUFFER, gl.resolveFramebuffer);
-    f.blitFramebuffer(0, 0, gl.width, gl.height, 0, 0, gl.width, gl.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    f.bindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    f.blitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     f.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    f.bindFramebuffer(GL_READ_FRAMEBUFFER, gl.resolveFramebuffer);
+    f.bindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
     if (scissor) {
         glEnable(GL_SCISSOR_TEST);
     }
 }
 
-void unbindResolvedFrame(const HeadlessGl& gl) {
+void unbindResolveTarget(const ResolveTarget& target) {
     FramebufferCalls f;
-    if (gl.resolveFramebuffer == 0 || !findEglFramebufferCalls(f)) {
+    if (target.framebuffer == 0 || !findEglFramebufferCalls(f)) {
         return;
     }
     f.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);

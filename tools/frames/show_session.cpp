@@ -2,17 +2,15 @@
 
 #include "gl1/opengl.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "assets/texture_batch.h"
 #include "demo/demo_start.h"
+#include "demo/fixed_steps.h"
 #include "demo/platform_upload_contexts.h"
 #include "demo/show_seek.h"
 
 namespace {
-
-constexpr int64_t kTicksPerSecond = 1000000000;
 
 // The context the show draws in: the desktop driver's, or in a layer build an
 // OpenGL ES 3 one with the GL layer over it. The layer is not shared between
@@ -85,8 +83,7 @@ bool openShowSession(ShowSession& s, int width, int height, bool singleSample, c
     s.music.time = &s.state.demo.demoTime;
     s.source = clockedMusicSource(s.music);
     s.state.music = &s.source;
-    s.state.counter = CounterSource{&s.ticks, [](void* t) { return *static_cast<int64_t*>(t); },
-                                    [](void*) { return kTicksPerSecond; }};
+    s.state.counter = fixedStepCounter(s.ticks);
     startDemoClock(s.state);
     s.started = clocksOf(s);
     return true;
@@ -102,19 +99,11 @@ void closeShowSession(ShowSession& s) {
 }
 
 FrameOutcome drawFrame(ShowSession& s, double step) {
-    // The clock record restarts where the undrawn steps left the demo time.
-    const double demoTime = s.state.demo.demoTime;
-    resetClock(s.state.clock, s.state.counter);
-    s.state.clock.lastClock = readClock(s.state.clock, s.state.counter);
-    s.state.demo.demoTime = demoTime;
-    s.ticks += std::llround(step * kTicksPerSecond);
-    return stepFrame(s.state, s.closing, *s.variant);
+    return drawFixedStep(s.state, s.ticks, s.closing, *s.variant, step);
 }
 
 FrameOutcome drawFrameAtShowTime(ShowSession& s, double showTime) {
-    advanceNearShowTime(s.state, showTime);
-    // The last step lands exactly on the show time asked for.
-    return drawFrame(s, stepToShowTime(s.state, showTime));
+    return drawAtShowTime(s.state, s.ticks, s.closing, *s.variant, showTime);
 }
 
 void rewindShowSession(ShowSession& s) {
