@@ -50,7 +50,7 @@ constexpr ToolHelp kHelp = {
     "\n"
     "The default video is one to share: H.264 in 4:2:0 with AAC sound, in MP4\n"
     "(or the container the file's name asks for), made to be played while it\n"
-    "downloads; the whole show at 1280x720 is about 315 MB.\n"
+    "downloads; the whole show at 1280x720 is about 265 MB.\n"
     "--profile or --stats without --video draw the span without encoding it.\n"
     "SIGHUP, SIGINT or SIGTERM end a video early but playable.\n"
     "\n"

@@ -7,13 +7,13 @@ constexpr const char* kPresets[] = {"ultrafast", "superfast", "veryfast", "faste
 
 }  // namespace
 
-// The default, measured with scripts/measure-encoding on spans of both halves
-// at 1280x720 and 30 fps: superfast at CRF 23 makes about 0.35 times the file
-// of the earlier ultrafast at CRF 18 (the whole show about 315 MB instead of
-// 878), at an SSIM (Y) of 0.95 to 0.997 against the lossless frames, for
-// about 7 ms more of x264's CPU time a frame, some 5 % of what the capture
-// spends on one. CRF 22 comes to about 360 MB, past 350; veryfast needs
-// three times superfast's extra CPU time for the same size and quality.
+// The default, measured with scripts/measure-encoding at 1280x720 and 30 fps:
+// superfast at CRF 23 makes 0.3 times the file of the earlier ultrafast at
+// CRF 18 (the whole show 265 MB instead of 869), at an SSIM (Y) of 0.952 to
+// 0.997 against the lossless frames over spans of both halves, in 7 % less
+// wall time than the earlier settings in the same run. CRF 22 makes 313 MB
+// and SSIM 0.959 to 0.997 but took 11 % more wall time than the earlier
+// settings; veryfast needs twice superfast's CPU for about the same quality.
 VideoEncoding defaultVideoEncoding() {
     return VideoEncoding{.crf = kDefaultCrf, .preset = kDefaultPreset, .lossless = false};
 }
